@@ -1,0 +1,32 @@
+#pragma once
+// Path texts. The tool composes paths with the native separator; texts kept in the Windows form
+// (template sub-directories such as "Templates\CPP\VC9_0") are converted with nativePath.
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+bool isPathSeparator(char c);
+
+// The text with every backslash turned into the native separator.
+std::string nativePath(std::string_view windowsPath);
+
+// Directory, exactly one separator, name.
+std::string joinPath(std::string_view directory, std::string_view name);
+
+// The text without one trailing separator ("\" or "/"), if it has one.
+std::string dropTrailingSeparator(std::string_view path);
+
+// The directory part of a path: everything before its last separator; empty when it has none.
+std::string parentPath(std::string_view path);
+
+// Resolves "." and ".." entries and repeated separators lexically.
+std::string normalizePath(std::string_view path);
+
+}  // namespace vlm

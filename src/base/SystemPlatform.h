@@ -1,0 +1,22 @@
+#pragma once
+// The real operating system behind the Platform interface.
+#include "base/Platform.h"
+
+namespace vlm {
+
+class SystemPlatform final : public Platform {
+ public:
+  std::optional<std::string> environmentVariable(const std::string& name) const override;
+  std::string programDirectory() const override;
+  std::optional<std::string> computerName() const override;
+  std::optional<std::string> userName() const override;
+  std::vector<std::string> listDirectory(const std::string& path) const override;
+  bool directoryExists(const std::string& path) const override;
+  bool fileExists(const std::string& path) const override;
+  bool createDirectory(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path) const override;
+  bool writeFile(const std::string& path, std::string_view bytes) override;
+  bool copyFile(const std::string& from, const std::string& to) override;
+};
+
+}  // namespace vlm

@@ -1,0 +1,106 @@
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace vlm {
+
+std::string joinCrLf(const std::vector<std::string_view>& lines) {
+  std::string out;
+  for (std::string_view line : lines) {
+    out += line;
+    out += kCrLf;
+  }
+  return out;
+}
+
+std::size_t utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    units += (c >= 0xF0) ? 2 : 1;      // four-byte sequences need a surrogate pair
+  }
+  return units;
+}
+
+namespace {
+bool isControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+}  // namespace
+
+std::string trimControl(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && isControlOrBlank(text[begin])) ++begin;
+  while (end > begin && isControlOrBlank(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+bool isBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), isControlOrBlank);
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  for (;;) {
+    std::size_t hit = text.find(from, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text, pos, hit - pos);
+    out += to;
+    pos = hit + from.size();
+  }
+  out.append(text, pos, std::string_view::npos);
+  return out;
+}
+
+void replaceAllIn(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty() || text.find(from) == std::string::npos) return;
+  text = replaceAll(text, from, to);
+}
+
+namespace {
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+std::string toLowerAscii(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+  return out;
+}
+
+bool containsIgnoreAsciiCase(std::string_view text, std::string_view part) {
+  return toLowerAscii(text).find(toLowerAscii(part)) != std::string::npos;
+}
+
+bool isValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (c < 0x80) { ++i; continue; }
+    if (c >= 0xC2 && c <= 0xDF) { length = 2; code = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { length = 3; code = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { length = 4; code = c & 0x07; }
+    else return false;
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace vlm

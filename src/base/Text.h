@@ -1,0 +1,44 @@
+#pragma once
+// Text helpers shared by the whole core. Texts are UTF-8 encoded std::string; lengths that the
+// generated code counts (alignment, padding) are counts of UTF-16 code units.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlm {
+
+// Carriage return and line feed: the line end of everything the tool generates.
+inline constexpr std::string_view kCrLf = "\r\n";
+
+// Joins lines, each followed by CR LF.
+std::string joinCrLf(const std::vector<std::string_view>& lines);
+
+// Number of UTF-16 code units the UTF-8 text occupies (a character outside the BMP counts two).
+std::size_t utf16Length(std::string_view text);
+
+// Removes leading and trailing characters whose code is 32 or less.
+std::string trimControl(std::string_view text);
+
+// True when nothing is left after trimControl.
+bool isBlank(std::string_view text);
+
+// Replaces every occurrence of `from` by `to`, left to right, without re-scanning inserted text.
+// An empty `from` changes nothing. Linear in the size of the text.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// In-place form of replaceAll.
+void replaceAllIn(std::string& text, std::string_view from, std::string_view to);
+
+// Comparison of ASCII letters without regard to case; other bytes compare exactly.
+bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+// ASCII lower-case copy; other bytes stay as they are.
+std::string toLowerAscii(std::string_view text);
+
+bool containsIgnoreAsciiCase(std::string_view text, std::string_view part);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(std::string_view text);
+
+}  // namespace vlm

@@ -1,0 +1,13 @@
+#pragma once
+// The plugin's main source, assembled from the SDK's main source template and the request.
+#include <string>
+
+#include "codegen/CodeTemplates.h"
+#include "request/ProjectRequest.h"
+
+namespace vlm {
+
+std::string GenerateMainSource(std::string templateText, const ProjectRequest& request,
+                               bool isDelphi, const CodeTemplates& codeTemplates);
+
+}  // namespace vlm
