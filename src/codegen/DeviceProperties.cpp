@@ -1,0 +1,115 @@
+#include "codegen/DeviceProperties.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+
+namespace vlm {
+
+std::string GetAlignmentBlanks(std::size_t length, std::size_t width) {
+  if (width <= length) return {};
+  return std::string(width - length + 2, ' ');
+}
+
+std::string PadToWidth(std::string_view text, std::size_t width) {
+  std::string out(text);
+  out += GetAlignmentBlanks(utf16Length(text), width);
+  return out;
+}
+
+namespace {
+
+// Delphi string literal contents: an apostrophe is written twice.
+std::string escapeDelphiText(std::string_view text) { return replaceAll(text, "'", "''"); }
+
+// C++ wide string literal: L"...", with backslash and quotation mark escaped.
+std::string cppWideLiteral(std::string_view text) {
+  std::string out = "L\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
+std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
+                                          std::string_view inputChannels,
+                                          std::string_view outputChannels,
+                                          std::string_view pluginName,
+                                          std::string_view serialNumber,
+                                          std::string_view pluginCategory) {
+  const std::string name = escapeDelphiText(pluginName);
+  const std::string serial = escapeDelphiText(serialNumber);
+  const std::string category = "pc" + std::string(pluginCategory);
+  const std::size_t width =
+      std::max({utf16Length(name), utf16Length(serial), utf16Length(category)});
+  auto blanksAfter = [width](std::string_view value) {
+    return GetAlignmentBlanks(utf16Length(value), width);
+  };
+  auto blanksAfterQuoted = [width](std::string_view value) {
+    return GetAlignmentBlanks(utf16Length(value) + 2, width);
+  };
+  const std::string subCategoryBlanks = GetAlignmentBlanks(1, width);
+
+  std::string out;
+  out += joinCrLf({"const localDeviceProperties :", " DevicePropertiesEx = (", ""});
+  out += "   numberOfVideoChannels  : " + std::string(videoChannels) + blanksAfter(videoChannels) +
+         "; // Specifies the number of video / audio channels the plugin device supports\r\n";
+  out += "   numberOfInputChannels  : " + std::string(inputChannels) + blanksAfter(inputChannels) +
+         "; // Specifies the number of input channels the plugin device supports\r\n";
+  out += "   numberOfOutputChannels : " + std::string(outputChannels) +
+         blanksAfter(outputChannels) +
+         "; // Specifies the number of output channels the plugin device supports\r\n";
+  out += "   pluginName             : '" + name + "'" + blanksAfterQuoted(name) +
+         "; // Name of the plugin device\r\n";
+  out += "   serialNumber           : '" + serial + "'" + blanksAfterQuoted(serial) +
+         "; // Serial number - must be unique for this device\r\n";
+  out += "   category               : " + category + blanksAfter(category) +
+         "; // Specifies the category of the plugin device\r\n";
+  out += "   subCategory            : 0 " + subCategoryBlanks +
+         " // But to be configurable in the setup io devices must be specified\r\n";
+  out += std::string(28, ' ') + subCategoryBlanks + " // to be IO devices - ptIO\r\n";
+  out += "           );\r\n";
+  return out;
+}
+
+std::string GetCppDevicePropertiesCode(std::string_view pluginName, std::string_view serialNumber,
+                                       std::string_view pluginCategory,
+                                       std::string_view pluginDescription,
+                                       std::string_view videoChannels,
+                                       std::string_view inputChannels,
+                                       std::string_view outputChannels) {
+  // Every placeholder line starts with 19 blanks; its comma stands in column 64.
+  std::string block = joinCrLf({
+      "           //",
+      "           // Device properties for the simple device",
+      "           const DevicePropertiesEx",
+      "               localDeviceProperties(",
+      "                   {numvideo}                                  , // Specifies the number of video channels",
+      "                   {numinput}                                  , // Specifies the number of input channels",
+      "                   {numoutpt}                                  , // Specifies the number of output channels",
+      "                   {nameplgn}                                  , // Name of the plugin device",
+      "                   {serialnm}                                  , // Serial number - must be unique for this device",
+      "                   {descript}                                  , // Short description of the plugin - will be displayed in VlmSetup",
+      "                   VlmMediaPlugins::{category}                 , // Plugin category",
+      "                   0                                             // Plugin sub category",
+      "                   );",
+  });
+  constexpr std::size_t kValueWidth = 12;
+  auto fill = [&block](std::string_view placeholder, std::string_view value) {
+    replaceAllIn(block, placeholder, PadToWidth(value, kValueWidth));
+  };
+  fill("{nameplgn}", cppWideLiteral(trimControl(pluginName)));
+  fill("{serialnm}", cppWideLiteral(trimControl(serialNumber)));
+  fill("{category}", "pc" + trimControl(pluginCategory));
+  fill("{descript}", cppWideLiteral(trimControl(pluginDescription)));
+  fill("{numvideo}", videoChannels);
+  fill("{numinput}", inputChannels);
+  fill("{numoutpt}", outputChannels);
+  return block;
+}
+
+}  // namespace vlm
