@@ -92,21 +92,52 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
   return bytes;
 }
 
+namespace {
+
+// A sibling of the target that the new content is written to first, so that a write that fails
+// half-way leaves the old file as it was.
+fs::path stagingPathFor(const fs::path& target) {
+  fs::path staging = target;
+  staging += ".vlm-partial";
+  return staging;
+}
+
+bool replaceWithStaged(const fs::path& staging, const fs::path& target) {
+  std::error_code error;
+  fs::rename(staging, target, error);
+  if (error) fs::remove(staging, error);
+  return !error;
+}
+
+}  // namespace
+
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
   std::error_code error;
   if (fs::is_directory(path, error)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  const fs::path staging = stagingPathFor(path);
+  {
+    std::ofstream out(staging, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (out.fail()) {
+      fs::remove(staging, error);
+      return false;
+    }
+  }
+  return replaceWithStaged(staging, path);
 }
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   std::error_code error;
-  if (!fs::is_regular_file(from, error)) return false;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  return !error;
+  if (!fs::is_regular_file(from, error) || fs::is_directory(to, error)) return false;
+  const fs::path staging = stagingPathFor(to);
+  fs::copy_file(from, staging, fs::copy_options::overwrite_existing, error);
+  if (error) {
+    fs::remove(staging, error);
+    return false;
+  }
+  return replaceWithStaged(staging, to);
 }
 
 }  // namespace vlm

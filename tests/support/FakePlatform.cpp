@@ -1,0 +1,85 @@
+#include "support/FakePlatform.h"
+
+#include "base/Paths.h"
+
+namespace vlm::test {
+
+FakePlatform::FakePlatform() { directories.insert("/"); }
+
+void FakePlatform::addDirectory(const std::string& path) {
+  for (std::string current = path; !current.empty(); current = parentPath(current)) {
+    directories.insert(current);
+  }
+}
+
+void FakePlatform::addFile(const std::string& path, const std::string& bytes) {
+  addDirectory(parentPath(path));
+  files[path] = bytes;
+}
+
+std::vector<std::string> FakePlatform::filesBelow(const std::string& directory) const {
+  std::vector<std::string> found;
+  const std::string prefix = directory + kPathSeparator;
+  for (const auto& [path, bytes] : files) {
+    if (path.compare(0, prefix.size(), prefix) == 0) found.push_back(path);
+  }
+  return found;
+}
+
+std::optional<std::string> FakePlatform::environmentVariable(const std::string& name) const {
+  auto it = variables.find(name);
+  if (it == variables.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> FakePlatform::listDirectory(const std::string& path) const {
+  std::set<std::string> names;
+  const std::string prefix = path + kPathSeparator;
+  auto collect = [&](const std::string& entry) {
+    if (entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+        entry.find(kPathSeparator, prefix.size()) == std::string::npos) {
+      names.insert(entry.substr(prefix.size()));
+    }
+  };
+  for (const auto& [file, bytes] : files) collect(file);
+  for (const std::string& directory : directories) collect(directory);
+  return {names.begin(), names.end()};
+}
+
+bool FakePlatform::directoryExists(const std::string& path) const {
+  return directories.count(path) != 0;
+}
+
+bool FakePlatform::fileExists(const std::string& path) const {
+  return files.count(path) != 0 || directories.count(path) != 0;
+}
+
+bool FakePlatform::createDirectory(const std::string& path) {
+  if (uncreatable.count(path) != 0 || fileExists(path)) return false;
+  if (!directoryExists(parentPath(path)) && !parentPath(path).empty()) return false;
+  directories.insert(path);
+  return true;
+}
+
+std::optional<std::string> FakePlatform::readFile(const std::string& path) const {
+  if (unreadable.count(path) != 0) return std::nullopt;
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+bool FakePlatform::writeFile(const std::string& path, std::string_view bytes) {
+  if (unwritable.count(path) != 0 || directories.count(path) != 0) return false;
+  if (!directoryExists(parentPath(path))) return false;
+  if (writesBeforeFailure >= 0 && writesDone >= writesBeforeFailure) return false;
+  ++writesDone;
+  files[path] = std::string(bytes);
+  return true;
+}
+
+bool FakePlatform::copyFile(const std::string& from, const std::string& to) {
+  const std::optional<std::string> bytes = readFile(from);
+  return bytes && writeFile(to, *bytes);
+}
+
+}  // namespace vlm::test

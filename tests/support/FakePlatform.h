@@ -1,0 +1,71 @@
+#pragma once
+// An in-memory Platform with faults to inject: the test double of the operating system.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Host.h"
+#include "base/Platform.h"
+
+namespace vlm::test {
+
+class FakePlatform : public Platform {
+ public:
+  FakePlatform();
+
+  // Set-up.
+  void setVariable(const std::string& name, const std::string& value) { variables[name] = value; }
+  void addDirectory(const std::string& path);        // with all parents
+  void addFile(const std::string& path, const std::string& bytes);  // with all parents
+
+  // Inspection.
+  bool hasFile(const std::string& path) const { return files.count(path) != 0; }
+  const std::string& file(const std::string& path) const { return files.at(path); }
+  // Files directly or indirectly below a directory, by full path.
+  std::vector<std::string> filesBelow(const std::string& directory) const;
+
+  std::optional<std::string> environmentVariable(const std::string& name) const override;
+  std::string programDirectory() const override { return programDir; }
+  std::optional<std::string> computerName() const override { return computer; }
+  std::optional<std::string> userName() const override { return user; }
+  std::vector<std::string> listDirectory(const std::string& path) const override;
+  bool directoryExists(const std::string& path) const override;
+  bool fileExists(const std::string& path) const override;
+  bool createDirectory(const std::string& path) override;
+  std::optional<std::string> readFile(const std::string& path) const override;
+  bool writeFile(const std::string& path, std::string_view bytes) override;
+  bool copyFile(const std::string& from, const std::string& to) override;
+
+  std::map<std::string, std::string> variables;
+  std::string programDir = "/opt/Velmorand/VlmRecPluginSDK/Bin";
+  std::optional<std::string> computer = "PC1";
+  std::optional<std::string> user = "alice";
+  std::map<std::string, std::string> files;
+  std::set<std::string> directories;
+
+  // Faults: paths whose read, write or creation fails.
+  std::set<std::string> unreadable;
+  std::set<std::string> unwritable;
+  std::set<std::string> uncreatable;
+  // When set, every write after this many successful writes fails.
+  int writesBeforeFailure = -1;
+  int writesDone = 0;
+};
+
+// Collects the log and the messages a run produces.
+class RecordingHost : public Host {
+ public:
+  void appendLog(const std::string& line) override { log.push_back(line); }
+  void showMessage(const std::string& text, const std::string& caption) override {
+    messages.push_back({caption, text});
+  }
+  struct Message {
+    std::string caption;
+    std::string text;
+  };
+  std::vector<std::string> log;
+  std::vector<Message> messages;
+};
+
+}  // namespace vlm::test

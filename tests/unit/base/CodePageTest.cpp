@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "base/CodePage.h"
+#include "base/Text.h"
+
+namespace vlm {
+namespace {
+
+TEST(CodePage, EveryByteRoundTrips) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::string text = decodeAnsi(all);
+  EXPECT_TRUE(isValidUtf8(text));
+  EXPECT_EQ(encodeAnsi(text), all);
+}
+
+TEST(CodePage, DecodesTheWindowsCharactersAndTheUnassignedBytes) {
+  struct Case { unsigned char byte; const char* utf8; };
+  const Case cases[] = {
+      {0x80, "\u20AC"}, {0x81, "\u0081"}, {0x8D, "\u008D"}, {0x8F, "\u008F"}, {0x90, "\u0090"},
+      {0x9D, "\u009D"}, {0x9F, "\u0178"}, {0xE4, "\u00E4"}, {0x41, "A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decodeAnsi(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
+  }
+}
+
+TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(encodeAnsi("a\u2192b"), "a?b");          // arrow, three bytes
+  EXPECT_EQ(encodeAnsi("\U0001F600"), "?");          // outside the BMP: one character, one mark
+  EXPECT_EQ(encodeAnsi("x\xFFy"), "x?y");            // not UTF-8 at all
+  EXPECT_EQ(encodeAnsi("\u20AC\u00FC"), "\x80\xFC");
+}
+
+TEST(Text, CountsUtf16CodeUnits) {
+  EXPECT_EQ(utf16Length("Cam"), 3u);
+  EXPECT_EQ(utf16Length("K\u00E4se"), 4u);
+  EXPECT_EQ(utf16Length("\U0001F600"), 2u);
+}
+
+TEST(Text, ReplacementDoesNotRescanWhatItInserted) {
+  EXPECT_EQ(replaceAll("{a}{a}", "{a}", "{a}{a}"), "{a}{a}{a}{a}");
+  EXPECT_EQ(replaceAll("xAAAx", "AA", "B"), "xBAx");
+  EXPECT_EQ(replaceAll("{A}", "{a}", "z"), "{A}");
+}
+
+TEST(Text, BlankMeansOnlyCodesUpTo32) {
+  EXPECT_TRUE(isBlank(" \t\r\n\x01"));
+  EXPECT_FALSE(isBlank(" x "));
+  EXPECT_EQ(trimControl("\t a b \x1F"), "a b");
+}
+
+}  // namespace
+}  // namespace vlm

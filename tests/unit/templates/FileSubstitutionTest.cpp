@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "templates/CompilerTargets.h"
+#include "templates/FileSubstitution.h"
+
+namespace vlm {
+namespace {
+
+const char* kAllProjectPlaceholders =
+    "{projectname}|{binDir}|{serialnumber}|{frameworkType}|{pluginname}|{runapplication}|{runpath}|"
+    "{incpath}|{libpath}|{ProjectFileList}|{ProjectName}";
+
+SubstitutionValues valuesFor(const char* compiler, bool isDialog, bool projectsSet) {
+  const CompilerTarget& target = *findCompilerTarget(compiler);
+  SubstitutionValues values;
+  values.projectName = "Cam";
+  values.projectNameInUse = isDialog ? "CamDialog" : "Cam";
+  values.pluginDestinationDir = "$(VlmPath)\\MediaPlugins";
+  values.serialNumber = "CamSerial";
+  values.guiFramework = "-";
+  values.sdkRoot = "/sdk";
+  values.hostBinDir = "/bin/";
+  values.projectsVariableSet = projectsSet;
+  values.anyLocalAction = true;
+  values.isDelphi = target.isDelphi;
+  values.isDialog = isDialog;
+  values.templateInfo = isDialog ? target.dialogTemplate : target.pluginTemplate;
+  return values;
+}
+
+TEST(ProjectFile, Vc9PluginWithProjectsVariableAndALocalAction) {
+  const std::string filled =
+      fillProjectFile(kAllProjectPlaceholders, valuesFor("VisualC 2008 (VC 9.0)", false, true));
+  EXPECT_EQ(filled,
+            "Cam|$(VlmPath)\\MediaPlugins|CamSerial|pf-|Cam|/sdk/Bin/PluginFormTest.exe|/bin/|"
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include;$(VlmProjects)\\VlmSDK\\INCLUDE;"
+            "$(VlmProjects)\\Media\\VlmMediaAPI\\SDK\\VlmRecPluginSDK\\Include;$(VLMProjects)\\VlmPLC\\Export|"
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71;$(VlmLibraryPath)\\VisualC\\90;"
+            "$(VlmLibraryPath)\\VisualC\\80|"
+            "<File\r\n\t\t\t\tRelativePath=\".\\PluginActions.cpp\"\r\n\t\t\t\t>\r\n\t\t\t </File>|{ProjectName}");
+}
+
+TEST(ProjectFile, Vc9PluginWithoutProjectsVariable) {
+  SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", false, false);
+  EXPECT_EQ(fillProjectFile("{libpath}", values), "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71");
+  EXPECT_EQ(fillProjectFile("{incpath}", values), "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include");
+}
+
+TEST(ProjectFile, ActionSourceEntryForms) {
+  struct Case { const char* compiler; bool isDialog; bool anyLocal; const char* expected; };
+  const Case cases[] = {
+      {"CBuilder 6", false, true,
+       "      <FILE FILENAME=\"PluginActions.cpp\" FORMNAME=\"\" UNITNAME=\"PluginActions\" "
+       "CONTAINERID=\"CCompiler\" DESIGNCLASS=\"\" LOCALCOMMAND=\"\"/>\r\n"},
+      {"CBuilder 2009 Codegear RAD Studio", false, true,
+       "<CppCompile Include=\"PluginActions.cpp\">\r\n \t\t            <BuildOrder>1</BuildOrder>\r\n"
+       "\t\t\t</CppCompile>\r\n"},
+      {"VisualC 2008 (VC 9.0)", false, false, ""},  // only hooked actions ticked
+      {"VisualC 2008 (VC 9.0)", true, true, ""},    // never in a dialog
+      {"CBuilder 6", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SubstitutionValues values = valuesFor(c.compiler, c.isDialog, false);
+    values.anyLocalAction = c.anyLocal;
+    EXPECT_EQ(fillProjectFile("{ProjectFileList}", values), c.expected) << c.compiler;
+  }
+}
+
+TEST(ProjectFile, DialogProjectNamesAndSerialRescannedByLaterSteps) {
+  SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", true, false);
+  values.serialNumber = "S-{pluginname}";
+  values.guiFramework = "MFC";
+  EXPECT_EQ(fillProjectFile("{projectname}/{pluginname}/{serialnumber}/{frameworkType}", values),
+            "CamDialog/Cam/S-Cam/pfMFC");
+  EXPECT_EQ(fillDialogFile("{projectname}/{pluginname}/{serialnumber}/{frameworkType}/{binDir}", values),
+            "CamDialog/CamDialog/S-CamDialog/pfMFC/{binDir}");
+}
+
+TEST(ProjectFile, DelphiLeavesLibraryPathAndFileList) {
+  const SubstitutionValues values = valuesFor("Delphi 2009 - Codegear RAD Studio", false, false);
+  EXPECT_EQ(fillProjectFile("{incpath}|{libpath}|{ProjectFileList}", values),
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\include|{libpath}|{ProjectFileList}");
+}
+
+}  // namespace
+}  // namespace vlm

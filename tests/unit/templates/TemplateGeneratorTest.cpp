@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "codegen/CodeTemplates.h"
+#include "support/FakePlatform.h"
+#include "templates/TemplateGenerator.h"
+
+namespace vlm {
+namespace {
+
+const std::string kProjects = "/p/Projects";
+const std::string kSdk = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
+const std::string kOut = "/home/alice/Plugins/Cam";
+
+const CompilerTarget& target(const char* name) { return *findCompilerTarget(name); }
+
+class TemplateGeneratorTest : public ::testing::Test {
+ protected:
+  TemplateGeneratorTest() {
+    platform.setVariable("VlmProjects", kProjects);
+    platform.setVariable("VLMSDKPATH", "/sdk");
+    request.projectName = "Cam";
+    request.pluginDestinationDir = "$(VlmPath)\\MediaPlugins";
+    request.serialNumber = "CamSerial";
+  }
+
+  void generate(const TemplateInfo& info, bool isDelphi, bool isDialog) {
+    const GenerationContext context{request, platform, host, codeTemplates};
+    GenerateTemplate(context, kOut, info, isDelphi, isDialog);
+  }
+
+  void addTemplateFile(const TemplateInfo& info, const std::string& name, const std::string& bytes) {
+    std::string dir = info.templateSubdir;
+    for (char& c : dir) if (c == '\\') c = '/';
+    platform.addFile(kSdk + "/" + dir + "/" + name, bytes);
+  }
+
+  std::vector<std::string> logAfterHeader() const {
+    return {host.log.begin() + 3, host.log.end()};
+  }
+
+  test::FakePlatform platform;
+  test::RecordingHost host;
+  ProjectRequest request;
+  CodeTemplates codeTemplates;
+};
+
+TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
+  const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").pluginTemplate;
+  const std::string icon("\x00\x01\xFF\r\n", 5);
+  addTemplateFile(info, "VlmPluginVC7_1.cpp", "// bin {binDir}\r\n");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj", "Name=\"{projectname}\" Out=\"{binDir}\"");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "{runapplication}|{runpath}");
+  addTemplateFile(info, "PluginActions.cpp", "{projectname}");
+  addTemplateFile(info, "res.ico", icon);
+
+  generate(info, false, false);
+
+  const std::vector<std::string> expectedLog = {
+      "SDK Path: /sdk",
+      "",
+      "Creating directory " + kOut,  // entries in byte order of their template names
+      "Creating file " + kOut + "/PluginActions.cpp",
+      "Creating file " + kOut + "/Cam.cpp",
+      "Creating file " + kOut + "/Cam.vcproj",
+      "Creating file " + kOut + "/Cam.vcproj.PC1.alice.user",
+      "Creating file " + kOut + "/res.ico",
+  };
+  EXPECT_EQ(host.log, expectedLog);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"), "Name=\"Cam\" Out=\"$(VlmPath)\\MediaPlugins\"");
+  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj.PC1.alice.user"),
+            kSdk + "/Bin/PluginFormTest.exe|/");  // VLMBINPATH unset: a lone separator
+  EXPECT_EQ(platform.file(kOut + "/PluginActions.cpp"), "{projectname}");  // byte copy
+  EXPECT_EQ(platform.file(kOut + "/res.ico"), icon);
+  EXPECT_NE(platform.file(kOut + "/Cam.cpp").find("// bin $(VlmPath)\\MediaPlugins"),
+            std::string::npos);
+}
+
+TEST_F(TemplateGeneratorTest, DialogProjectFillsEveryFileAndSkipsSourceControlFiles) {
+  const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").dialogTemplate;
+  addTemplateFile(info, "VlmPluginDialogVC7_1.cpp", "{pluginname}/{projectname}");
+  addTemplateFile(info, "VlmPluginDialogVC7_1.vcproj", "{pluginname}/{projectname}/{frameworkType}");
+  addTemplateFile(info, "DialogMain.h", "{pluginname}/{projectname}/{frameworkType}/{serialnumber}");
+  addTemplateFile(info, "mssccprj.scc", "x");
+  addTemplateFile(info, "Other.SCC", "{projectname}");
+  request.guiFramework = "MFC";
+
+  generate(info, false, true);
+
+  EXPECT_EQ(platform.file(kOut + "/CamDialog.cpp"), "Cam/CamDialog");
+  EXPECT_EQ(platform.file(kOut + "/CamDialog.vcproj"), "Cam/CamDialog/pfMFC");
+  EXPECT_EQ(platform.file(kOut + "/DialogMain.h"), "CamDialog/CamDialog/pfMFC/CamSerial");
+  EXPECT_FALSE(platform.hasFile(kOut + "/mssccprj.scc"));
+  EXPECT_EQ(platform.file(kOut + "/Other.SCC"), "CamDialog");  // the skip is case-sensitive
+  const std::vector<std::string> expectedLog = {
+      "Creating file " + kOut + "/DialogMain.h",
+      "Creating file " + kOut + "/Other.SCC",
+      "Creating file " + kOut + "/CamDialog.cpp",
+      "Creating file " + kOut + "/CamDialog.vcproj",
+  };
+  EXPECT_EQ(logAfterHeader(), expectedLog);
+}
+
+TEST_F(TemplateGeneratorTest, DelphiMainSourceKeepsItsNameWhateverItsCase) {
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  addTemplateFile(info, "pluginmain.PAS", "{binDir}");
+  addTemplateFile(info, "VlmPluginDelphi7.dpr", "{incpath}|{libpath}|{ProjectFileList}");
+  generate(info, true, false);
+  EXPECT_TRUE(platform.hasFile(kOut + "/pluginmain.PAS"));
+  EXPECT_EQ(platform.file(kOut + "/Cam.dpr"),
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\include;"
+            "$(VlmProjects)\\VlmPLC\\Export;$(VlmProjects)\\VlmDBI;"
+            "$(VLMProjects)\\Media\\VlmMediaAPI\\SDK\\VlmRecPluginSDK\\Include|{libpath}|{ProjectFileList}");
+}
+
+TEST_F(TemplateGeneratorTest, UserConfigMarkerIsReplacedOnlyInItsOwnSpelling) {
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  addTemplateFile(info, "VlmPluginDelphi7._userconfig_.x", "a");
+  addTemplateFile(info, "notes._UserConfig_.txt", "b");
+  generate(info, true, false);
+  EXPECT_TRUE(platform.hasFile(kOut + "/Cam._userconfig_.x"));
+  // A byte copy keeps the template's name even where the marker was found.
+  EXPECT_TRUE(platform.hasFile(kOut + "/notes._UserConfig_.txt"));
+}
+
+TEST_F(TemplateGeneratorTest, SubDirectoryInPluginTemplateIsReportedAndTheWalkGoesOn) {
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  addTemplateFile(info, "a.txt", "a");
+  addTemplateFile(info, "sub/inner.txt", "i");
+  addTemplateFile(info, "z.txt", "z");
+  generate(info, true, false);
+  const std::vector<std::string> expectedLog = {
+      "Creating file " + kOut + "/a.txt",
+      "Creating file " + kOut + "/sub",
+      "#### Error creating / copying " + kOut + "/sub",
+      "Creating file " + kOut + "/z.txt",
+  };
+  EXPECT_EQ(logAfterHeader(), expectedLog);
+  EXPECT_TRUE(platform.hasFile(kOut + "/z.txt"));
+}
+
+TEST_F(TemplateGeneratorTest, SubDirectoryInDialogTemplateEndsTheWalk) {
+  const TemplateInfo& info = target("Delphi 7").dialogTemplate;
+  addTemplateFile(info, "a.pas", "a");
+  addTemplateFile(info, "sub/inner.txt", "i");
+  addTemplateFile(info, "z.pas", "z");
+  generate(info, true, true);
+  const std::vector<std::string> expectedLog = {
+      "Creating file " + kOut + "/a.pas",
+      "Creating file " + kOut + "/sub",
+      "#### Error creating / copying " + kOut,
+  };
+  EXPECT_EQ(logAfterHeader(), expectedLog);
+  EXPECT_FALSE(platform.hasFile(kOut + "/z.pas"));
+}
+
+TEST_F(TemplateGeneratorTest, UnwritableTargetEndsTheWalkAndKeepsWhatWasWritten) {
+  const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").pluginTemplate;
+  addTemplateFile(info, "VlmPluginVC7_1.cpp", "main");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj", "project");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "user");
+  platform.addFile(kOut + "/mine.txt", "the user's own");
+  platform.unwritable.insert(kOut + "/Cam.vcproj");
+  generate(info, false, false);
+  const std::vector<std::string> expectedLog = {
+      "Creating file " + kOut + "/Cam.cpp",
+      "Creating file " + kOut + "/Cam.vcproj",
+      "#### Error creating / copying " + kOut,
+  };
+  EXPECT_EQ(logAfterHeader(), expectedLog);
+  EXPECT_TRUE(platform.hasFile(kOut + "/Cam.cpp"));
+  EXPECT_FALSE(platform.hasFile(kOut + "/Cam.vcproj.PC1.alice.user"));
+  EXPECT_EQ(platform.file(kOut + "/mine.txt"), "the user's own");
+}
+
+TEST_F(TemplateGeneratorTest, MissingTemplateDirectoryIsShownAndTheDirectoryStillCreated) {
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  generate(info, true, false);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].caption, "Velmorand plugin template directory not found");
+  EXPECT_EQ(host.messages[0].text,
+            "Could not find template directory:\r\n\r\n[" + kSdk + "/Templates/Delphi/Delphi7]\r\n\r\n"
+            "Possibly due to a corrupted SDK installation\r\n"
+            "Project generation will fail - please try to reinstall the Velmorand SDK ");
+  EXPECT_TRUE(platform.directoryExists(kOut));
+  EXPECT_TRUE(logAfterHeader().empty());
+}
+
+TEST_F(TemplateGeneratorTest, WithoutVariablesTheSdkIsFoundBesideTheProgram) {
+  platform.variables.clear();
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  platform.addFile("/opt/Velmorand/VlmRecPluginSDK/Templates/Delphi/Delphi7/VlmPluginDelphi7.dpr",
+                   "{runapplication}|{runpath}");
+  generate(info, true, false);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "Velmorand environment variable [VLMSDKPATH] not found. Velmorand SDK not installed ?");
+  EXPECT_EQ(host.log[0], "SDK Path: ");
+  EXPECT_EQ(platform.file(kOut + "/Cam.dpr"),
+            "/opt/Velmorand/VlmRecPluginSDK/Bin/PluginFormTest.exe|/opt/Velmorand/Bin");
+}
+
+TEST_F(TemplateGeneratorTest, ProjectDirectoryIsCreatedWithAllParents) {
+  ForceProjectDirectory(platform, "/a/b/c");
+  EXPECT_TRUE(platform.directoryExists("/a"));
+  EXPECT_TRUE(platform.directoryExists("/a/b/c"));
+}
+
+TEST_F(TemplateGeneratorTest, UnreadableNamesAreReportedAndNamedEmpty) {
+  platform.user.reset();
+  EXPECT_EQ(GetUserConfigName(platform, host), "PC1.");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Can not get Local Name !");
+}
+
+}  // namespace
+}  // namespace vlm
