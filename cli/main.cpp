@@ -1,1 +1,53 @@
-int main() { return 0; }
+// vlm-create: the project creator without a window, for scripts and tests.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "GenerateCommand.h"
+#include "RequestError.h"
+#include "TargetsCommand.h"
+#include "base/SystemPlatform.h"
+
+namespace {
+
+// "generate" is the default command: a command line that starts with an option means it.
+std::vector<std::string> argumentsWithDefaultCommand(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool startsWithOption = !args.empty() && args[0].size() > 1 && args[0][0] == '-';
+  const bool asksForHelp = !args.empty() && (args[0] == "-h" || args[0] == "--help");
+  if (args.empty() || (startsWithOption && !asksForHelp)) args.insert(args.begin(), "generate");
+  std::reverse(args.begin(), args.end());  // CLI11 takes the arguments in reverse order
+  return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vlm::cli;
+  CLI::App app{"Creates Velmorand recording plugin projects from the SDK's templates"};
+  app.name("vlm-create");
+  app.require_subcommand(1);
+
+  GenerateOptions generate;
+  TargetsOptions targets;
+  CLI::App* generateCommand = setupGenerateCommand(app, generate);
+  CLI::App* targetsCommand = setupTargetsCommand(app, targets);
+
+  vlm::SystemPlatform platform;
+  try {
+    std::vector<std::string> args = argumentsWithDefaultCommand(argc, argv);
+    app.parse(args);
+    if (generateCommand->parsed()) return runGenerateCommand(generate, platform);
+    if (targetsCommand->parsed()) return runTargetsCommand(targets, std::cout);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == 0) return app.exit(error);
+    std::cerr << "vlm-create: " << error.what() << '\n';
+    return 2;
+  } catch (const RequestError& error) {
+    std::cerr << "vlm-create: " << error.what() << '\n';
+    return 2;
+  }
+  return 0;
+}

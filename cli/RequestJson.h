@@ -1,0 +1,13 @@
+#pragma once
+// Reads a request from its JSON form: an object whose keys are the request's field names.
+#include <string>
+
+#include "request/ProjectRequest.h"
+
+namespace vlm::cli {
+
+// Applies the keys of the JSON text to `request`; a key left out keeps its value.
+// Throws RequestError naming the key (or the position of a syntax error) for bad input.
+void applyRequestJson(const std::string& jsonText, ProjectRequest& request);
+
+}  // namespace vlm::cli

@@ -1,0 +1,64 @@
+#include "RequestValidation.h"
+
+#include <algorithm>
+
+#include "RequestError.h"
+#if __has_include("actions/ActionCatalog.h")
+#include "actions/ActionCatalog.h"
+#define VLM_HAS_CATALOG 1
+#endif
+#include "request/CreateCommand.h"
+#include "templates/CompilerTargets.h"
+
+namespace vlm::cli {
+namespace {
+
+std::string joined(const std::vector<std::string>& items, const std::string& quote) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + quote + item + quote;
+  return out;
+}
+
+void validateCompiler(const std::string& compiler) {
+  if (findCompilerTarget(compiler) != nullptr) return;
+  throw RequestError("compiler \"" + compiler + "\" names no target; valid names: " +
+                     joined(compilerDisplayNames(), "\""));
+}
+
+void validateCategory(const std::string& category) {
+  if (std::find(kPluginCategories.begin(), kPluginCategories.end(), category) !=
+      kPluginCategories.end()) {
+    return;
+  }
+  throw RequestError("plugin category \"" + category + "\" is not one of " +
+                     joined(kPluginCategories, "\""));
+}
+
+void validateActions(std::vector<std::string>& names, const std::string& field) {
+#ifndef VLM_HAS_CATALOG
+  (void)names; (void)field; return;
+#else
+  for (const std::string& name : names) {
+    if (FindAction(name) != nullptr) continue;
+    const std::vector<std::string> closest = closestActionNames(name, 3);
+    throw RequestError(field + ": \"" + name + "\" is not an action of the catalog" +
+                       (closest.empty() ? "" : "; closest: " + joined(closest, "")));
+  }
+  names = sortInCatalogOrder(names);
+#endif
+}
+
+}  // namespace
+
+void validateRequest(ProjectRequest& request) {
+  validateCompiler(request.compiler);
+  validateCategory(request.pluginCategory);
+  if (const auto refusal = requestRefusal(request)) throw RequestError(*refusal);
+  if (request.instanceMode < 0 || request.instanceMode > 2) {
+    throw RequestError("instance mode must be 0, 1 or 2");
+  }
+  validateActions(request.localActions, "local action");
+  validateActions(request.hookedActions, "hooked action");
+}
+
+}  // namespace vlm::cli
