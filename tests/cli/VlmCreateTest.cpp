@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliProcess.h"
+
+namespace vlm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small SDK below a VlmProjects directory: one plugin and one dialog tree of the VC 9.0 row.
+class VlmCreateTest : public ::testing::Test {
+ protected:
+  VlmCreateTest() {
+    const fs::path sdk = projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
+    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "// {binDir}\r\n");
+    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj", "<P Name=\"{projectname}\"/>\r\n");
+    write(sdk / "Templates/CPP/VC9_0/PluginActions.cpp", "// actions\r\n");
+    write(sdk / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{projectname}");
+    environment = {{"VlmProjects", projects.path().string()}, {"VLMSDKPATH", "sdk"}};
+  }
+
+  static void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  std::string projectDir() const { return (output.path() / "Cam").string(); }
+  std::string vc9(const std::string& more = "") const {
+    return "--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+           shellQuote(projectDir()) + " " + more;
+  }
+
+  ScratchDir projects;
+  ScratchDir output;
+  std::map<std::string, std::string> environment;
+};
+
+TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
+  const CliResult result = runVlmCreate(vc9("--dialog"), environment);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string dir = projectDir();
+  EXPECT_EQ(result.out,
+            "SDK Path: sdk\n\nCreating directory " + dir + "\n"
+            "Creating file " + dir + "/PluginActions.cpp\n"
+            "Creating file " + dir + "/Cam.cpp\n"
+            "Creating file " + dir + "/Cam.vcproj\n"
+            "SDK Path: sdk\n\nCreating directory " + dir + "\n"
+            "Creating file " + dir + "/CamDialog.vcproj\n");
+  EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
+}
+
+TEST_F(VlmCreateTest, RequestFileAndOptionsCombine) {
+  const std::string request = R"({"compiler": "Delphi 7", "projectName": "FromFile",
+                                  "createDialogProject": true, "resolutionRows": [["640", "480"]]})";
+  const CliResult result = runVlmCreate(vc9("--request - --no-dialog"), environment, request);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(fs::exists(fs::path(projectDir()) / "Cam.vcproj"));  // options win over the file
+  EXPECT_FALSE(fs::exists(fs::path(projectDir()) / "CamDialog.vcproj"));
+}
+
+TEST_F(VlmCreateTest, DryRunWritesNothing) {
+  const CliResult result = runVlmCreate(vc9("--dry-run"), environment);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("Creating file " + projectDir() + "/Cam.vcproj\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(projectDir()));
+}
+
+TEST_F(VlmCreateTest, MissingTemplateDirectoryExitsWithOne) {
+  const CliResult result = runVlmCreate(
+      "--compiler 'CBuilder 6' --project-name Cam --project-dir " + shellQuote(projectDir()), environment);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("Velmorand plugin template directory not found"), std::string::npos);
+  EXPECT_EQ(result.out.find("####"), std::string::npos);
+}
+
+TEST_F(VlmCreateTest, BadRequestsExitWithTwoAndWriteNothing) {
+  struct Case {
+    const char* arguments;
+    const char* input;
+    const char* mentions;  // the stderr line names what was wrong
+  };
+  const Case cases[] = {
+      {"--request -", "{", "JSON"},
+      {"--request -", "[1]", "object"},
+      {"--request -", R"({"projectName": 5})", "projectName"},
+      {"--request -", R"({"dualStream": "yes"})", "dualStream"},
+      {"--request -", R"({"instanceMode": 3})", "instanceMode"},
+      {"--request -", R"({"resolutionRows": [["640"]]})", "resolutionRows"},
+      {"--request -", R"({"colour": "red"})", "colour"},
+      {"--request -", R"({"projectName": "a\u0000b"})", "NUL"},
+      {"--request -", R"({"compiler": "delphi 7"})", "delphi 7"},
+      {"--request -", R"({"pluginCategory": "Camera"})", "Camera"},
+      {"--request /nonexistent/request.json", "", "/nonexistent/request.json"},
+      {"--project-name ..", "", "project name"},
+      {"--project-name a/b", "", "project name"},
+      {"--device-setting Port", "", "--device-setting"},
+      {"--resolution 640", "", "--resolution"},
+      {"--no-such-option", "", "--no-such-option"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = runVlmCreate(
+        std::string(c.arguments) + " --project-dir " + shellQuote(projectDir()), environment, c.input);
+    EXPECT_EQ(result.exitCode, 2) << c.arguments << " " << c.input;
+    EXPECT_EQ(result.out, "") << c.arguments << " " << c.input;
+    EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_FALSE(fs::exists(projectDir())) << c.arguments << " " << c.input;
+  }
+}
+
+TEST(VlmCreateTargets, JsonListsTheTenRowsWithTheirTemplates) {
+  const CliResult result = runVlmCreate("targets --json");
+  ASSERT_EQ(result.exitCode, 0);
+  const nlohmann::json rows = nlohmann::json::parse(result.out);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0]["displayName"], "Delphi 7");
+  EXPECT_EQ(rows[6]["pluginTemplate"]["libraryPathSuffix"], "\\VisualC\\90;$(VlmLibraryPath)\\VisualC\\80");
+  EXPECT_EQ(rows[9]["dialogTemplate"]["projectFileExt"], "cbproj");
+  EXPECT_EQ(rows[7]["batchKey"], "VC90Managed");
+  EXPECT_EQ(rows[5]["language"], "C++/CLI");
+  EXPECT_EQ(rows[2]["isDelphi"], true);
+}
+
+}  // namespace
+}  // namespace vlm::test
