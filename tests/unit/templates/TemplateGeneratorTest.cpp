@@ -200,6 +200,32 @@ TEST_F(TemplateGeneratorTest, WithoutVariablesTheSdkIsFoundBesideTheProgram) {
             "/opt/Velmorand/VlmRecPluginSDK/Bin/PluginFormTest.exe|/opt/Velmorand/Bin");
 }
 
+TEST_F(TemplateGeneratorTest, BlankProjectsVariableLocatesTheSdkButAddsNoPaths) {
+  platform.setVariable("VlmProjects", "  ");
+  platform.setVariable("VLMBINPATH", "/host/bin/");
+  platform.addFile("  /Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj",
+                   "{incpath}|{libpath}|{runpath}");
+  generate(target("VisualC 2008 (VC 9.0)").pluginTemplate, false, false);
+  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"),
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin/");
+}
+
+TEST_F(TemplateGeneratorTest, FailedByteCopyIsReportedAndTheWalkGoesOn) {
+  const TemplateInfo& info = target("Delphi 7").pluginTemplate;
+  addTemplateFile(info, "a.txt", "a");
+  addTemplateFile(info, "b.txt", "b");
+  platform.unwritable.insert(kOut + "/a.txt");
+  generate(info, true, false);
+  const std::vector<std::string> expectedLog = {
+      "Creating file " + kOut + "/a.txt",
+      "#### Error creating / copying " + kOut + "/a.txt",
+      "Creating file " + kOut + "/b.txt",
+  };
+  EXPECT_EQ(logAfterHeader(), expectedLog);
+  EXPECT_EQ(platform.file(kOut + "/b.txt"), "b");
+}
+
 TEST_F(TemplateGeneratorTest, ProjectDirectoryIsCreatedWithAllParents) {
   ForceProjectDirectory(platform, "/a/b/c");
   EXPECT_TRUE(platform.directoryExists("/a"));
