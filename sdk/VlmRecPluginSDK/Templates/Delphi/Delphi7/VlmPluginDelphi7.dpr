@@ -1,0 +1,14 @@
+//
+// Velmorand recording plugin {projectname}
+// Serial number of the plugin device: {serialnumber}
+//
+library {projectname};
+
+uses
+  PluginMain in 'PluginMain.pas';
+
+exports
+  PluginRequest;
+
+begin
+end.

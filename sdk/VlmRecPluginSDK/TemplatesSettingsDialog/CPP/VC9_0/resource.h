@@ -1,0 +1,6 @@
+//
+// resource.h - resource identifiers of {projectname}
+//
+#define IDD_PLUGIN_SETTINGS             100
+#define IDC_SERIAL_NUMBER               1001
+#define IDC_DEVICE_NAME                 1002

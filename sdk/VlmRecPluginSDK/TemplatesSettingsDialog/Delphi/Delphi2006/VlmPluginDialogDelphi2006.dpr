@@ -1,0 +1,15 @@
+//
+// {projectname} - settings dialog of the Velmorand recording plugin {pluginname}
+// Serial number of the plugin device: {serialnumber}
+//
+library {projectname};
+
+uses
+  PluginDialogMain in 'PluginDialogMain.pas';
+
+exports
+  GetPluginDialogInfo,
+  ShowPluginSettingsDialog;
+
+begin
+end.
