@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build
+# The generated project files find the SDK's headers and libraries through $(VLMSDKPATH).
+export VLMSDKPATH="${VLMSDKPATH:-$PWD/build}"
 build/VlmRecPluginSDK/Bin/vlm-create \
   --compiler "VisualC 2008 (VC 9.0)" \
   --project-name SamplePlugin --plugin-name SampleCam --serial-number SampleCamSerial \
