@@ -11,6 +11,7 @@
 #include <VlmRecPlugin.h>
 #pragma hdrstop
 {actionInclude}
+
 {devprop}
 {actionCode}
 {medialoopcode}

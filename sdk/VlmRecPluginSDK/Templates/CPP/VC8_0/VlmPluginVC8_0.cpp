@@ -10,6 +10,7 @@
 
 #include <VlmRecPlugin.h>
 {actionInclude}
+
 {devprop}
 {actionCode}
 {medialoopcode}
