@@ -132,7 +132,7 @@ const ActionEntry* FindAction(std::string_view name) {
   const std::span<const ActionEntry> entries = actionEntries();
   const std::span<const std::uint16_t> index = actionNameIndex();
   const auto hit = std::lower_bound(index.begin(), index.end(), name, [&](std::uint16_t position, std::string_view key) {
-    return compareNamesIgnoringCase(entries[position].name, key) < 0;
+    return nameIndexLess(entries[position].name, key);
   });
   if (hit == index.end() || entries[*hit].name != name) return nullptr;
   return &entries[*hit];

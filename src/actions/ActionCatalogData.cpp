@@ -776,17 +776,15 @@ constexpr auto buildGroups() {
 
 constexpr std::array<ActionGroup, kGroupCount> kGroups = buildGroups();
 
-// Entry positions sorted by name without regard to case (names are unique so, too).
-constexpr auto buildNameIndex() {
+// Entry positions sorted by a name order: the index that FindAction searches.
+constexpr auto sortedPositions(auto less) {
   std::array<std::uint16_t, kEntryCount> index{};
   for (std::size_t i = 0; i < kEntryCount; ++i) index[i] = static_cast<std::uint16_t>(i);
-  std::sort(index.begin(), index.end(), [](std::uint16_t a, std::uint16_t b) {
-    return compareNamesIgnoringCase(kEntries[a].name, kEntries[b].name) < 0;
-  });
+  std::sort(index.begin(), index.end(), [&](std::uint16_t a, std::uint16_t b) { return less(kEntries[a].name, kEntries[b].name); });
   return index;
 }
 
-constexpr std::array<std::uint16_t, kEntryCount> kNameIndex = buildNameIndex();
+constexpr std::array<std::uint16_t, kEntryCount> kNameIndex = sortedPositions(nameIndexLess);
 
 // ---- Facts the compiler checks ----
 
@@ -814,9 +812,17 @@ constexpr bool validActionName(std::string_view name) {
   return true;
 }
 
+constexpr int compareIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]) ? -1 : 1;
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 constexpr bool namesUniqueIgnoringCase() {
+  const auto index = sortedPositions([](std::string_view a, std::string_view b) { return compareIgnoringCase(a, b) < 0; });
   for (std::size_t i = 0; i + 1 < kEntryCount; ++i)
-    if (compareNamesIgnoringCase(kEntries[kNameIndex[i]].name, kEntries[kNameIndex[i + 1]].name) == 0) return false;
+    if (compareIgnoringCase(kEntries[index[i]].name, kEntries[index[i + 1]].name) == 0) return false;
   return true;
 }
 
