@@ -104,7 +104,7 @@ void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
   json document;
   try {
     document = json::parse(jsonText);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {  // a syntax error, or a number too large to hold
     throw RequestError(std::string("request is not valid JSON: ") + error.what());
   }
   if (!document.is_object()) throw RequestError("request must be a JSON object");
