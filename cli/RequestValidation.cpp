@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "RequestError.h"
-#if __has_include("actions/ActionCatalog.h")
 #include "actions/ActionCatalog.h"
-#define VLM_HAS_CATALOG 1
-#endif
 #include "request/CreateCommand.h"
 #include "templates/CompilerTargets.h"
 
@@ -35,9 +32,6 @@ void validateCategory(const std::string& category) {
 }
 
 void validateActions(std::vector<std::string>& names, const std::string& field) {
-#ifndef VLM_HAS_CATALOG
-  (void)names; (void)field; return;
-#else
   for (const std::string& name : names) {
     if (FindAction(name) != nullptr) continue;
     const std::vector<std::string> closest = closestActionNames(name, 3);
@@ -45,7 +39,6 @@ void validateActions(std::vector<std::string>& names, const std::string& field) 
                        (closest.empty() ? "" : "; closest: " + joined(closest, "")));
   }
   names = sortInCatalogOrder(names);
-#endif
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // vlm-create: the project creator without a window, for scripts and tests.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "ActionsCommand.h"
 #include "GenerateCommand.h"
 #include "RequestError.h"
 #include "TargetsCommand.h"
@@ -32,8 +34,10 @@ int main(int argc, char** argv) {
 
   GenerateOptions generate;
   TargetsOptions targets;
+  ActionsOptions actions;
   CLI::App* generateCommand = setupGenerateCommand(app, generate);
   CLI::App* targetsCommand = setupTargetsCommand(app, targets);
+  CLI::App* actionsCommand = setupActionsCommand(app, actions);
 
   vlm::SystemPlatform platform;
   try {
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
     app.parse(args);
     if (generateCommand->parsed()) return runGenerateCommand(generate, platform);
     if (targetsCommand->parsed()) return runTargetsCommand(targets, std::cout);
+    if (actionsCommand->parsed()) return runActionsCommand(actions, std::cout);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);
     std::cerr << "vlm-create: " << error.what() << '\n';

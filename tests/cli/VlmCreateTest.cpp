@@ -99,6 +99,9 @@ TEST_F(VlmCreateTest, BadRequestsExitWithTwoAndWriteNothing) {
       {"--device-setting Port", "", "--device-setting"},
       {"--resolution 640", "", "--resolution"},
       {"--no-such-option", "", "--no-such-option"},
+      {"--local-action Zoomin", "", "closest: ZoomIn"},
+      {"--request -", R"({"hookedActions": ["NoSuchAction"]})", "NoSuchAction"},
+      {"--request -", R"({"localActions": "ZoomIn"})", "localActions"},
   };
   for (const Case& c : cases) {
     const CliResult result = runVlmCreate(
