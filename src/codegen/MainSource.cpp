@@ -1,6 +1,9 @@
 #include "codegen/MainSource.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "actions/ActionDispatcher.h"
 #include "base/Text.h"
@@ -87,21 +90,47 @@ std::string instanceCode(const MainSourceChoices& c, const CodeTemplates& codeTe
   return "\r\n\r\n\r\n" + codeTemplates.get(SelectCallbackTemplate(c.dualStream));
 }
 
-struct Replacement {
-  std::string_view placeholder;
-  std::string value;
-};
+// Replaces placeholders one after the other in a text that may be large (hundreds of action
+// handlers): every occurrence, left to right, the inserted text not searched again by the same
+// replacement. Two buffers take turns, so that a run allocates its large buffers only once.
+class PlaceholderFiller {
+ public:
+  explicit PlaceholderFiller(std::string text) : text_(std::move(text)) {}
 
-void applyInOrder(std::string& text, const std::vector<Replacement>& replacements) {
-  for (const Replacement& r : replacements) replaceAllIn(text, r.placeholder, r.value);
-}
+  void fill(std::string_view placeholder, std::string_view value) {
+    std::size_t hit = text_.find(placeholder);
+    if (hit == std::string::npos) return;
+    std::size_t count = 0;
+    for (std::size_t at = hit; at != std::string::npos; at = text_.find(placeholder, at + placeholder.size())) ++count;
+    spare_.clear();
+    spare_.reserve(text_.size() - count * placeholder.size() + count * value.size());
+    std::size_t pos = 0;
+    for (; hit != std::string::npos; hit = text_.find(placeholder, pos)) {
+      spare_.append(text_, pos, hit - pos);
+      spare_ += value;
+      pos = hit + placeholder.size();
+    }
+    spare_.append(text_, pos, std::string::npos);
+    text_.swap(spare_);
+  }
+
+  std::string& text() { return text_; }
+  std::string release() { return std::move(text_); }
+
+ private:
+  std::string text_;
+  std::string spare_;
+};
 
 }  // namespace
 
 std::string GenerateMainSource(std::string templateText, const ProjectRequest& request,
                                bool isDelphi, const CodeTemplates& codeTemplates) {
   using namespace fragments;
-  std::string& source = templateText;
+  PlaceholderFiller source(std::move(templateText));
+  auto fillInOrder = [&source](std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    for (const auto& [placeholder, value] : values) source.fill(placeholder, value);
+  };
 
   const std::string deviceProperties =
       isDelphi ? GetDelphiDevicePropertiesCode(request.videoChannels, request.inputChannels,
@@ -111,8 +140,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                             request.pluginCategory, request.pluginDescription,
                                             request.videoChannels, request.inputChannels,
                                             request.outputChannels);
-  replaceAllIn(source, "{devprop}", deviceProperties);
-  replaceAllIn(source, "{binDir}", request.pluginDestinationDir);
+  source.fill("{devprop}", deviceProperties);
+  source.fill("{binDir}", request.pluginDestinationDir);
 
   const MainSourceChoices c = decideChoices(request, isDelphi);
   const std::string requestCode =
@@ -122,58 +151,64 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   ActionDispatcherTexts actions;
   if (c.hasActions) {
     // For C++ this also puts the include line at {actionInclude}.
-    actions = GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi, source);
+    actions = GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi,
+                                       source.text());
   }
 
   if (isDelphi) {
-    const std::string settingsWait = c.hasSettings ? std::string(delphiSettingsWait()) : "";
+    const std::string_view settingsWait = c.hasSettings ? delphiSettingsWait() : "";
     if (c.hasActions) {
-      applyInOrder(source, {
-          {"{mediaDataLoopVars}", delphiDispatcherVariables(c.hasSettings)},
+      const std::string variables = delphiDispatcherVariables(c.hasSettings);
+      const std::string loop = delphiDispatcherLoop(c.hasSettings);
+      fillInOrder({
+          {"{mediaDataLoopVars}", variables},
           {"{actionInclude}", ""},
-          {"{actionCode}", std::move(actions.actionCode)},
-          {"{actionCodeInterface}", std::move(actions.actionInterface)},
+          {"{actionCode}", actions.actionCode},
+          {"{actionCodeInterface}", actions.actionInterface},
           {"{whilePreconditions}", settingsWait},
-          {"{whileLoop}", delphiDispatcherLoop(c.hasSettings)},
+          {"{whileLoop}", loop},
           {"{whileBody}", ""},
-          {"{uses}", std::string(delphiUnits())},
+          {"{uses}", delphiUnits()},
       });
     } else {
-      applyInOrder(source, {
-          {"{uses}", std::string(delphiUnits())},
-          {"{mediaDataLoopVars}", delphiPlainVariables(c.hasSettings)},
+      const std::string variables = delphiPlainVariables(c.hasSettings);
+      const std::string loop = delphiPlainLoop(c.hasSettings);
+      fillInOrder({
+          {"{uses}", delphiUnits()},
+          {"{mediaDataLoopVars}", variables},
           {"{actionInclude}", ""},
           {"{actionCodeInterface}", ""},
           {"{whilePreconditions}", settingsWait},
-          {"{whileLoop}", delphiPlainLoop(c.hasSettings)},
-          {"{whileBody}", std::string(delphiPlainLoopBody())},
+          {"{whileLoop}", loop},
+          {"{whileBody}", delphiPlainLoopBody()},
           {"{actionCode}", ""},
       });
     }
   } else {
-    std::string mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
+    std::string mediaLoop =
+        codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
     mediaLoop += instanceCode(c, codeTemplates);
     if (c.hasActions) {
-      applyInOrder(source, {
-          {"{actionCode}", std::move(actions.actionCode)},
-          {"{whileLoop}", std::string(cppDispatcherLoopHead())},
-          {"{whileBody}", std::string(cppDispatcherLoopBody())},
-          {"{medialoopcode}", std::move(mediaLoop)},
+      fillInOrder({
+          {"{actionCode}", actions.actionCode},
+          {"{whileLoop}", cppDispatcherLoopHead()},
+          {"{whileBody}", cppDispatcherLoopBody()},
+          {"{medialoopcode}", mediaLoop},
       });
     } else {
-      applyInOrder(source, {
+      fillInOrder({
           {"{actionInclude}", ""},
           {"{actionCode}", ""},
-          {"{whileLoop}", std::string(cppVideoLoopHead())},
-          {"{whileBody}", std::string(cppVideoLoopBody())},
-          {"{medialoopcode}", std::move(mediaLoop)},
+          {"{whileLoop}", cppVideoLoopHead()},
+          {"{whileBody}", cppVideoLoopBody()},
+          {"{medialoopcode}", mediaLoop},
       });
     }
   }
 
-  replaceAllIn(source, "{pluginrequestcode}", requestCode);
-  replaceAllIn(source, "{settingscode}", defaults);
-  return std::move(source);
+  source.fill("{pluginrequestcode}", requestCode);
+  source.fill("{settingscode}", defaults);
+  return source.release();
 }
 
 }  // namespace vlm
