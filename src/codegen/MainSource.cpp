@@ -15,8 +15,10 @@ namespace vlm {
 
 namespace {
 
-bool anyNamedRow(const std::vector<GridRow>& rows) {
-  return std::any_of(rows.begin(), rows.end(), [](const GridRow& row) { return !isBlank(row.first); });
+// A row counts when its first text (a setting's name, a resolution's width) is not blank.
+bool anyCountingRow(const std::vector<GridRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [](const GridRow& row) { return !isBlank(row.first); });
 }
 
 // What the request asks of the main source, decided once per run.
@@ -35,9 +37,9 @@ struct MainSourceChoices {
 MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
   MainSourceChoices c;
   c.isDelphi = isDelphi;
-  c.hasDeviceSettings = anyNamedRow(request.deviceSettingRows);
-  c.hasChannelSettings = anyNamedRow(request.channelSettingRows);
-  c.hasResolutions = anyNamedRow(request.resolutionRows);
+  c.hasDeviceSettings = anyCountingRow(request.deviceSettingRows);
+  c.hasChannelSettings = anyCountingRow(request.channelSettingRows);
+  c.hasResolutions = anyCountingRow(request.resolutionRows);
   c.hasSettings = c.hasDeviceSettings || c.hasChannelSettings;
   c.hasDefaults = c.hasSettings || c.hasResolutions;
   c.hasActions = !request.localActions.empty() || !request.hookedActions.empty();
@@ -98,10 +100,14 @@ class PlaceholderFiller {
   explicit PlaceholderFiller(std::string text) : text_(std::move(text)) {}
 
   void fill(std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return;
     std::size_t hit = text_.find(placeholder);
     if (hit == std::string::npos) return;
     std::size_t count = 0;
-    for (std::size_t at = hit; at != std::string::npos; at = text_.find(placeholder, at + placeholder.size())) ++count;
+    for (std::size_t at = hit; at != std::string::npos;
+         at = text_.find(placeholder, at + placeholder.size())) {
+      ++count;
+    }
     spare_.clear();
     spare_.reserve(text_.size() - count * placeholder.size() + count * value.size());
     std::size_t pos = 0;
@@ -128,7 +134,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                bool isDelphi, const CodeTemplates& codeTemplates) {
   using namespace fragments;
   PlaceholderFiller source(std::move(templateText));
-  auto fillInOrder = [&source](std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+  using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+  auto fillInOrder = [&source](Values values) {
     for (const auto& [placeholder, value] : values) source.fill(placeholder, value);
   };
 
