@@ -1,0 +1,58 @@
+// The value-type test and the string literals of the default settings code, on any text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "codegen/DefaultSettings.h"
+
+namespace {
+
+bool onlyCharactersOf(std::string_view text, std::string_view allowed) {
+  return text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+void checkLiteral(std::string_view text, const std::string& literal, char quote, char otherQuote) {
+  const bool hasQuote = text.find(quote) != std::string_view::npos;
+  const bool hasOther = text.find(otherQuote) != std::string_view::npos;
+  if (hasQuote) {
+    VLM_FUZZ_CHECK(literal == text);  // taken as quoted by the developer
+  } else if (hasOther) {
+    VLM_FUZZ_CHECK(literal.size() == text.size());
+    VLM_FUZZ_CHECK(literal.find(otherQuote) == std::string::npos);
+  } else {
+    VLM_FUZZ_CHECK(literal == quote + std::string(text) + quote);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  const std::string type = vlm::GetValueType(text);
+  VLM_FUZZ_CHECK(type == "integer" || type == "double" || type == "string");
+  // Numbers are made of digits, signs, blanks, a point, an exponent or a hexadecimal prefix;
+  // anything else, a quote mark above all, makes a string.
+  if (type == "integer") VLM_FUZZ_CHECK(onlyCharactersOf(text, " +-$xX0123456789abcdefABCDEF"));
+  if (type == "double") VLM_FUZZ_CHECK(onlyCharactersOf(text, " +-.eE0123456789"));
+  if (type == "double") VLM_FUZZ_CHECK(vlm::IsFloatValue(text));
+  if (text.find_first_of("'\"") != std::string_view::npos) VLM_FUZZ_CHECK(type == "string");
+
+  checkLiteral(text, vlm::GetDelphiStringLiteral(text), '\'', '"');
+  checkLiteral(text, vlm::GetCppStringLiteral(text), '"', '\'');
+
+  // One row: one line when the name counts, none otherwise; each line a complete write call.
+  const std::size_t half = size / 2;
+  const std::vector<vlm::GridRow> rows = {{std::string(text.substr(0, half)), std::string(text.substr(half))}};
+  for (const bool isDelphi : {false, true}) {
+    const std::string code = vlm::GetSettingsAssignCode(rows, isDelphi, "deviceSettings");
+    if (code.empty()) continue;
+    VLM_FUZZ_CHECK(code.starts_with(isDelphi ? "  deviceSettings.Write" : "    deviceSettings.Write"));
+    VLM_FUZZ_CHECK(code.ends_with(");\r\n"));
+    const std::string resolutions = vlm::GetResolutionsAssignCode(rows, isDelphi, "settings");
+    VLM_FUZZ_CHECK(resolutions.empty() || resolutions.ends_with(" Pixel\r\n"));
+  }
+  return 0;
+}
