@@ -7,13 +7,13 @@
 #include "actions/ActionCatalog.h"
 #include "actions/ActionCheckList.h"
 #include "actions/ActionDispatcher.h"
-#include "unit/actions/TextExpect.h"
+#include "base/Text.h"
+#include "unit/codegen/TextCompare.h"
 
 namespace vlm {
 namespace {
 
-using test::crlfLines;
-using test::sameText;
+using vlm::testing::sameText;
 
 using Names = std::vector<std::string>;
 
@@ -23,11 +23,11 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
   return count;
 }
 
-const std::string kCppClassHead = crlfLines({"using namespace VlmPLC;", "",
+const std::string kCppClassHead = joinCrLf({"using namespace VlmPLC;", "",
                                              "class ActionDispatcher : public VlmMediaPlugins::PluginActionsDispatcher",
                                              "{", "public:", ""});
 
-const std::string kPlayFileCppHandler = crlfLines(
+const std::string kPlayFileCppHandler = joinCrLf(
     {"    // Function called on action ABCPlayFile",
      "    virtual PluginContinueMode OnABCPlayFile(const __int64& aFileID, const wchar_t* aFileName, "
      "const bool aAutoRepeat) _OVERRIDE_FUNCTION // expands to override for VC 8.0 and above",
@@ -35,7 +35,7 @@ const std::string kPlayFileCppHandler = crlfLines(
      "#pragma message(\"Enter code to handle action ABCPlayFile\")",
      "        return pcmContinueProcessingCurrentActionType;", "    }"});
 
-const std::string kBanner = crlfLines({"/// " + std::string(81, '*') + " ///", "///" + std::string(83, ' ') + "///",
+const std::string kBanner = joinCrLf({"/// " + std::string(81, '*') + " ///", "///" + std::string(83, ' ') + "///",
                                        "///" + std::string(28, ' ') + "ACTION METHODS - ADD CODE TO HANDLE ACTIONS" +
                                            std::string(12, ' ') + "///",
                                        "///" + std::string(83, ' ') + "///", "/// " + std::string(81, '*') + " ///",
@@ -44,14 +44,14 @@ const std::string kBanner = crlfLines({"/// " + std::string(81, '*') + " ///", "
 const std::string kPlayFileDelphiList =
     "( const aFileID: Int64; const aFileName: PWideChar; const aAutoRepeat: Boolean)";
 
-const std::string kPlayFileImplementation = crlfLines(
+const std::string kPlayFileImplementation = joinCrLf(
     {"", "// Function called on action ABCPlayFile", "//", "// Parameters: ", "//     FileID    : File ID.",
      "//     FileName  : Name of the file.", "//     AutoRepeat: Repeat file automatically",
      "function TActionDispatcher.OnABCPlayFile" + kPlayFileDelphiList + " : PluginContinueMode; ", "begin",
      "    // Enter code to handle action ABCPlayFile", "{$Message Hint 'Enter code to handle action ABCPlayFile'}",
      "    Result := pcmContinueProcessingCurrentActionType;", "end;"});
 
-const std::string kInterfaceHead = crlfLines({"// TActionDispatcher", "//   This class will dispatch the ",
+const std::string kInterfaceHead = joinCrLf({"// TActionDispatcher", "//   This class will dispatch the ",
                                               "//   action and call the appropriate virtual method",
                                               "//   with the decoded parameters.",
                                               "//   If the virtual method is not overwritten in TActionDispatcher then ",
@@ -108,7 +108,7 @@ TEST(ActionDispatcher, DelphiOneLocalAction) {
   EXPECT_TRUE(sameText(texts.actionCode, kBanner + kPlayFileImplementation));
   EXPECT_TRUE(sameText(texts.actionInterface,
                        kInterfaceHead +
-                           crlfLines({"  function OnABCPlayFile" + std::string(32, ' ') + kPlayFileDelphiList +
+                           joinCrLf({"  function OnABCPlayFile" + std::string(32, ' ') + kPlayFileDelphiList +
                                           " : PluginContinueMode; Override;",
                                       "end;", ""})));
 }
@@ -121,7 +121,7 @@ TEST(ActionDispatcher, DelphiOnlyHookedActions) {
   EXPECT_TRUE(texts.actionCode.starts_with(kBanner + "\r\n// Function called on hook action ABCPlayFile\r\n"));
   EXPECT_NE(texts.actionCode.find("function TActionDispatcher.OnHookABCPlayFile" + kPlayFileDelphiList), std::string::npos);
   EXPECT_TRUE(sameText(texts.actionInterface,
-                       kInterfaceHead + crlfLines({"", "// Global Velmorand Hooked Actions",
+                       kInterfaceHead + joinCrLf({"", "// Global Velmorand Hooked Actions",
                                                    "  function OnHookABCPlayFile" + std::string(32, ' ') +
                                                        kPlayFileDelphiList + " : PluginContinueMode; Override;",
                                                    "end;", ""})));
@@ -173,7 +173,7 @@ TEST(ActionDispatcher, DelphiActionWithoutParameters) {
   std::string mainSource;
   const ActionDispatcherTexts texts = GenerateActionDispatcher({"ABCDisconnect"}, {}, true, mainSource);
   EXPECT_TRUE(sameText(texts.actionCode,
-                       kBanner + crlfLines({"", "// Function called on action ABCDisconnect", "//", "// Parameters: ",
+                       kBanner + joinCrLf({"", "// Function called on action ABCDisconnect", "//", "// Parameters: ",
                                             "function TActionDispatcher.OnABCDisconnect() : PluginContinueMode; ",
                                             "begin", "    // Enter code to handle action ABCDisconnect",
                                             "{$Message Hint 'Enter code to handle action ABCDisconnect'}",

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "actions/ActionCatalog.h"
-#include "unit/actions/TextExpect.h"
+#include "base/Text.h"
+#include "unit/codegen/TextCompare.h"
 
 namespace vlm {
 namespace {
 
-using test::crlfLines;
-using test::sameText;
+using vlm::testing::sameText;
 
 const ActionEntry& entry(std::string_view name) {
   const ActionEntry* found = FindAction(name);
@@ -134,10 +134,10 @@ TEST(ActionTexts, OptionalWideStringsDifferOnlyInDelphi) {
 
 TEST(ActionTexts, CommentLinesPadNamesToTheLongest) {
   EXPECT_TRUE(sameText(GetActionParameterComments("ABCPlayFile"),
-                       crlfLines({"//     FileID    : File ID.", "//     FileName  : Name of the file.",
+                       joinCrLf({"//     FileID    : File ID.", "//     FileName  : Name of the file.",
                                   "//     AutoRepeat: Repeat file automatically"})));
   EXPECT_TRUE(sameText(GetActionParameterComments("CameraDayNightMode"),
-                       crlfLines({"//     Camera: PTZ head.", "//     Mode  : Day/night mode."})));
+                       joinCrLf({"//     Camera: PTZ head.", "//     Mode  : Day/night mode."})));
   EXPECT_EQ(GetActionParameterComments("ABCDisconnect"), "");
 }
 
@@ -146,7 +146,7 @@ TEST(ActionTexts, CommentLinesPadNamesToTheLongest) {
 TEST(ActionTexts, CppHandlerIsSevenLines) {
   EXPECT_TRUE(sameText(
       GetActionCppHandler("ABCPlayFile", ""),
-      crlfLines({"    // Function called on action ABCPlayFile",
+      joinCrLf({"    // Function called on action ABCPlayFile",
                  "    virtual PluginContinueMode OnABCPlayFile(const __int64& aFileID, const wchar_t* aFileName, "
                  "const bool aAutoRepeat) _OVERRIDE_FUNCTION // expands to override for VC 8.0 and above",
                  "    {", "        // Enter code to handle action ABCPlayFile",
