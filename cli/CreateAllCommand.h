@@ -1,0 +1,25 @@
+#pragma once
+// vlm-create createall: the batch mode without a window. The twenty test projects of the window's
+// "createall" start, written by the same sequence on a request with the start-up values.
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "base/Host.h"
+#include "base/Platform.h"
+
+namespace vlm::cli {
+
+struct CreateAllOptions {
+  // Replaces the test root ($VlmProjects/Test/PluginGeneratorTest/) when given.
+  std::optional<std::string> root;
+};
+
+CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options);
+
+// Runs all twenty projects, whatever fails on the way. 0 when no run logged an error line and no
+// template directory was missing, 1 otherwise.
+int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Host& host);
+
+}  // namespace vlm::cli

@@ -1,0 +1,31 @@
+#pragma once
+// A check list on a QListWidget: one checkable row per action, the group header rows disabled and
+// without a tick mark, so that neither a person nor a command can tick them.
+#include <string>
+#include <vector>
+
+#include "actions/ActionCheckList.h"
+
+class QListWidget;
+
+namespace vlm {
+
+class CheckListAdapter final : public ActionCheckList {
+ public:
+  explicit CheckListAdapter(QListWidget& list) : list_(list) {}
+
+  void clearRows() override;
+  void addRow(const std::string& text, bool enabled) override;
+
+  // The rows as the list holds them now, ticks included.
+  std::vector<CheckListRow> rows() const;
+
+ private:
+  QListWidget& list_;
+};
+
+// Ticks or clears every enabled row of the list; header rows are passed over. Repainting is
+// suspended meanwhile.
+void setAllActionTicks(QListWidget& list, bool ticked);
+
+}  // namespace vlm

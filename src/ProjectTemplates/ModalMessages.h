@@ -1,0 +1,30 @@
+#pragma once
+// The one place where the window raises modal boxes and folder choosers. Both go through
+// replaceable functions so that tests (and runs on the offscreen platform, where nobody could
+// dismiss a box) never wait for a person.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vlm {
+
+// Text, caption, one OK button; returns when dismissed.
+using ModalMessageFunction =
+    std::function<void(QWidget* owner, const QString& text, const QString& caption)>;
+
+// The system's directory chooser: the chosen directory, or an empty text on cancel.
+using FolderChooserFunction =
+    std::function<QString(QWidget* owner, const QString& title, const QString& initialFolder)>;
+
+void showModalMessage(QWidget* owner, const QString& text, const QString& caption);
+QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder);
+
+// Each returns the function it replaces; an empty function restores the default.
+ModalMessageFunction setModalMessageFunction(ModalMessageFunction function);
+FolderChooserFunction setFolderChooserFunction(FolderChooserFunction function);
+
+// True on a platform without a screen that a person could look at ("offscreen", "minimal").
+bool runsWithoutDisplay();
+
+}  // namespace vlm

@@ -1,0 +1,146 @@
+#pragma once
+// The main window of the project creator: the four tabs of inputs, the compiler and path
+// read-outs, the log panel, the two project check boxes and the create button. The window holds the
+// request in its controls; generation itself runs in the core on a request read from them.
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "base/Platform.h"
+#include "codegen/CodeTemplates.h"
+#include "request/ProjectRequest.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vlm {
+
+class Host;
+class SettingsGrid;
+class UpDownEdit;
+
+// Background of the two name fields until a key is released in them.
+inline constexpr int kAttentionRed = 255;
+inline constexpr int kAttentionGreen = 128;
+inline constexpr int kAttentionBlue = 128;
+
+class TForm1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Start-up runs here; with "createall" as the first argument after the program, the batch mode
+  // runs too, and the window is then hidden with a close request posted to it.
+  TForm1(Platform& platform, const QStringList& arguments, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Every control's current value, the ticked action rows and the grid rows included.
+  ProjectRequest readRequest() const;
+
+  bool batchModeRan() const { return batchModeRan_; }
+
+  // The log and message services generation runs report to.
+  Host& host() const;
+
+  void appendLogLine(const QString& line);
+
+ public slots:
+  void ButtonGeneratePluginProjectClick();
+  void UpdateGenerateButton();
+  void UpdateGuiFrameworkComboBox();
+  void SetFrameworkForAutoBuild(const QString& framework);
+
+  void comboBoxCompilerChange();
+  void editProjectNameChange();
+  void editProjectNameKeyUp();
+  void editHardwareSubTypeKeyUp();
+  void CheckBoxPluginProjectClick();
+  void CheckBoxPluginDialogProjectClick();
+
+  void Button1Click();
+  void Button2Click();
+  QString BrowseForFolder(const QString& title, const QString& initialFolder);
+
+  void ButtonSelectActionsClick();
+  void ButtonUnselectClick();
+  void ButtonSelectHookActionsClick();
+  void UnselectHookActionsClick();
+
+  void ValueListEditorDeviceKeyUp(vlm::SettingsGrid* grid, int keyCode);
+  void ValueListEditorDeviceClick(vlm::SettingsGrid* grid);
+
+ signals:
+  // The window has accepted a close request (the program ends with it).
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class WindowHost;
+  class WindowBatchDriver;
+
+  QWidget* buildCompilerSettingsPage();
+  QWidget* buildActionSupportPage();
+  QWidget* buildDefaultSettingsPage();
+  QWidget* buildResolutionsPage();
+  QWidget* buildBottomPanel();
+  void connectHandlers();
+  void FormCreate(const QStringList& arguments);
+  void runBatchMode();
+  void clearAttention(QLineEdit* edit);
+
+  Platform& platform_;
+  std::unique_ptr<WindowHost> host_;
+  CodeTemplates codeTemplates_;
+  bool batchModeRan_ = false;
+
+  QTabWidget* tabs_ = nullptr;
+  // Compiler Settings
+  QComboBox* comboBoxCompiler_ = nullptr;
+  QLabel* labelGuiFramework_ = nullptr;
+  QComboBox* comboBoxGuiFramework_ = nullptr;
+  QLabel* labelGuiFrameworkDescription_ = nullptr;
+  QLineEdit* editProjectName_ = nullptr;
+  QLineEdit* editProjectDirectory_ = nullptr;
+  QLineEdit* editPluginDestinationDir_ = nullptr;
+  QPushButton* button1_ = nullptr;
+  QPushButton* button2_ = nullptr;
+  QLineEdit* editHardwareSubType_ = nullptr;
+  QLineEdit* editSerialNumber_ = nullptr;
+  QComboBox* comboBoxPluginCategory_ = nullptr;
+  QLineEdit* editPluginDescription_ = nullptr;
+  UpDownEdit* videoChannels_ = nullptr;
+  UpDownEdit* inputChannels_ = nullptr;
+  UpDownEdit* outputChannels_ = nullptr;
+  QCheckBox* checkBoxDualStream_ = nullptr;
+  QLabel* labelInstanceMode_ = nullptr;
+  QComboBox* comboBoxInstanceMode_ = nullptr;
+  // Action Support
+  QListWidget* checkListBoxActions_ = nullptr;
+  QListWidget* checkListBoxHookActions_ = nullptr;
+  QPushButton* buttonSelectActions_ = nullptr;
+  QPushButton* buttonUnselect_ = nullptr;
+  QPushButton* buttonSelectHookActions_ = nullptr;
+  QPushButton* unselectHookActions_ = nullptr;
+  // DefaultSettings, Supported Resolutions
+  SettingsGrid* valueListEditorDevice_ = nullptr;
+  SettingsGrid* valueListEditorChannels_ = nullptr;
+  SettingsGrid* valueListEditorResolutions_ = nullptr;
+  QLineEdit* editValueType_ = nullptr;
+  // Below the tabs
+  QLabel* labelCompilerReadout_ = nullptr;
+  QLabel* labelPathReadout_ = nullptr;
+  QPlainTextEdit* memoLog_ = nullptr;
+  QCheckBox* checkBoxPluginProject_ = nullptr;
+  QCheckBox* checkBoxPluginDialogProject_ = nullptr;
+  QPushButton* buttonGeneratePluginProject_ = nullptr;
+};
+
+}  // namespace vlm

@@ -1,0 +1,47 @@
+#pragma once
+// A name/value grid: a title row and rows of two text cells. Keys besides editing: Insert inserts
+// an empty row above the current one, Ctrl+Delete deletes the current row, Ctrl+Up and Ctrl+Down
+// move it; the same commands sit in the context menu. Every released key, in a cell editor or in
+// the grid, is reported by keyReleased. Cell editors write their text into the cell at every
+// change, so the cells always hold what is being typed.
+#include <QTableWidget>
+#include <vector>
+
+#include "request/ProjectRequest.h"
+
+namespace vlm {
+
+class SettingsGrid final : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  SettingsGrid(const QString& firstTitle, const QString& secondTitle, QWidget* parent = nullptr);
+
+  QString cellText(int row, int column) const;
+  void setCellText(int row, int column, const QString& text);
+
+  // Every row as entered, rows with an empty first cell included.
+  std::vector<GridRow> gridRows() const;
+
+  void appendEmptyRow();
+  void insertRowAtCurrent();
+  void deleteCurrentRow();
+  void moveCurrentRow(int delta);
+
+  // Makes a cell current once an editor that is closing has handed over its text (Enter in an
+  // editor closes it one event-loop turn later).
+  void setCurrentCellAfterEditing(int row, int column);
+
+ signals:
+  // 13 for Enter, 46 for Delete, 0 for any other key.
+  void keyReleased(int keyCode);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void reportKeyRelease(QKeyEvent* event);
+};
+
+}  // namespace vlm

@@ -1,0 +1,86 @@
+#include "request/BatchMode.h"
+
+#include "actions/ActionCheckList.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+
+namespace vlm {
+namespace {
+
+void runSet(const std::string& setDirectory, const BatchSetRun (&runs)[4], bool isDialog,
+            BatchDriver& driver) {
+  for (const BatchSetRun& run : runs) {
+    if (!run.framework.empty()) driver.SetFrameworkForAutoBuild(std::string(run.framework));
+    const CompilerTarget* target = findTargetByBatchKey(run.batchKey);
+    if (target == nullptr) continue;
+    const TemplateInfo& templateInfo = isDialog ? target->dialogTemplate : target->pluginTemplate;
+    driver.generateProject(setDirectory + std::string(run.batchKey), templateInfo, target->isDelphi,
+                           isDialog);
+  }
+}
+
+// Every action row of a filled list ticked; the group header rows stay as they are.
+std::vector<std::string> allTickedActions() {
+  VectorCheckList list;
+  FillActionCheckList(list);
+  list.setAllTicked(true);
+  return tickedActionNames(list.rows);
+}
+
+}  // namespace
+
+std::string batchTestRoot(const Platform& platform) {
+  const std::string projects =
+      trimControl(dropTrailingSeparator(platform.environmentVariable("VlmProjects").value_or("")));
+  return projects + nativePath("\\Test\\PluginGeneratorTest\\");
+}
+
+std::string batchTestRootFromDirectory(std::string_view directory) {
+  return dropTrailingSeparator(directory) + kPathSeparator;
+}
+
+void RunBatchMode(const std::string& testRoot, BatchDriver& driver) {
+  for (const BatchStep& step : kBatchSequence) {
+    switch (step.kind) {
+      case BatchStepKind::PluginSet:
+        runSet(testRoot + nativePath(step.setDirectory), kPluginSetRuns, false, driver);
+        break;
+      case BatchStepKind::DialogSet:
+        runSet(testRoot + nativePath(step.setDirectory), kDialogSetRuns, true, driver);
+        break;
+      case BatchStepKind::DualStreamOn:
+        driver.setDualStream(true);
+        break;
+      case BatchStepKind::DualStreamOff:
+        driver.setDualStream(false);
+        break;
+      case BatchStepKind::SelectAllActions:
+        driver.selectAllActions();
+        break;
+    }
+  }
+}
+
+RequestBatchDriver::RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host,
+                                       const CodeTemplates& codeTemplates)
+    : request_(request), platform_(platform), host_(host), codeTemplates_(codeTemplates) {}
+
+void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
+
+void RequestBatchDriver::selectAllActions() {
+  request_.localActions = allTickedActions();
+  request_.hookedActions = allTickedActions();
+}
+
+void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) {
+  request_.guiFramework = framework;
+}
+
+void RequestBatchDriver::generateProject(const std::string& projectDirectory,
+                                         const TemplateInfo& templateInfo, bool isDelphi,
+                                         bool isDialog) {
+  const GenerationContext context{request_, platform_, host_, codeTemplates_};
+  GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+}
+
+}  // namespace vlm
