@@ -52,6 +52,12 @@ void setBaseColour(QLineEdit* edit, const QColor& colour) {
   edit->setPalette(palette);
 }
 
+// A directory shown from its beginning.
+void setDirectoryText(QLineEdit* edit, const QString& directory) {
+  edit->setText(directory);
+  edit->setCursorPosition(0);
+}
+
 QLineEdit* namedEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -244,8 +250,8 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   comboBoxInstanceMode_->hide();
 
   auto* layout = new QHBoxLayout(page);
-  layout->addWidget(projectGroup, 1, Qt::AlignTop);
-  layout->addWidget(deviceGroup, 1, Qt::AlignTop);
+  layout->addWidget(projectGroup, 3, Qt::AlignTop);
+  layout->addWidget(deviceGroup, 2, Qt::AlignTop);
   return page;
 }
 
@@ -427,8 +433,8 @@ void TForm1::FormCreate(const QStringList& arguments) {
 
   const ProjectRequest startup = startupRequest(platform_);
   editProjectName_->setText(qs(startup.projectName));
-  editProjectDirectory_->setText(qs(startup.projectDirectory));
-  editPluginDestinationDir_->setText(qs(startup.pluginDestinationDir));
+  setDirectoryText(editProjectDirectory_, qs(startup.projectDirectory));
+  setDirectoryText(editPluginDestinationDir_, qs(startup.pluginDestinationDir));
   editHardwareSubType_->setText(qs(startup.pluginName));
   editSerialNumber_->setText(qs(startup.serialNumber));
   editPluginDescription_->setText(qs(startup.pluginDescription));
@@ -539,14 +545,14 @@ QString TForm1::BrowseForFolder(const QString& title, const QString& initialFold
 void TForm1::Button1Click() {
   const QString folder = BrowseForFolder(kBrowseTitle, editProjectDirectory_->text());
   if (folder.isEmpty()) return;
-  editProjectDirectory_->setText(folder);
+  setDirectoryText(editProjectDirectory_, folder);
   UpdateGenerateButton();
 }
 
 void TForm1::Button2Click() {
   const QString folder = BrowseForFolder(kBrowseTitle, editPluginDestinationDir_->text());
   if (folder.isEmpty()) return;
-  editPluginDestinationDir_->setText(folder);
+  setDirectoryText(editPluginDestinationDir_, folder);
   UpdateGenerateButton();
 }
 
