@@ -44,6 +44,11 @@ const QString kBatchArgument = QStringLiteral("createall");
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
+// A button caption shows every "&" of the name instead of taking it as a shortcut mark.
+QString asCaption(const std::string& text) {
+  return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QColor attentionColour() { return QColor(kAttentionRed, kAttentionGreen, kAttentionBlue); }
 
 void setBaseColour(QLineEdit* edit, const QColor& colour) {
@@ -493,8 +498,8 @@ void TForm1::UpdateGenerateButton() {
   const ControlState state = computeControlState(readRequest());
   labelCompilerReadout_->setText(qs(state.compilerReadout));
   labelPathReadout_->setText(qs(state.pathReadout));
-  checkBoxPluginProject_->setText(qs(state.pluginProjectCaption));
-  checkBoxPluginDialogProject_->setText(qs(state.dialogProjectCaption));
+  checkBoxPluginProject_->setText(asCaption(state.pluginProjectCaption));
+  checkBoxPluginDialogProject_->setText(asCaption(state.dialogProjectCaption));
   buttonGeneratePluginProject_->setText(qs(state.createCaption));
   buttonGeneratePluginProject_->setEnabled(state.createEnabled);
   labelGuiFramework_->setVisible(state.frameworkVisible);

@@ -279,6 +279,11 @@ void WindowTest::projectNameDrivesTheCaptionsButNotThePath() {
   QCOMPARE(child<QLabel>("labelPathReadout")->text(), QStringLiteral("/elsewhere"));
   QCOMPARE(child<QCheckBox>("CheckBoxPluginProject")->text(), QStringLiteral("Create: \"Cam\""));
   QCOMPARE(child<QCheckBox>("CheckBoxPluginDialogProject")->text(), QStringLiteral("Create: \"CamDialog\""));
+
+  // An ampersand of the name is shown, not taken as a shortcut mark.
+  QTest::keyClicks(name, QStringLiteral("&Co"));
+  QCOMPARE(child<QCheckBox>("CheckBoxPluginProject")->text(), QStringLiteral("Create: \"Cam&&Co\""));
+  QCOMPARE(window_->readRequest().projectName, std::string("Cam&Co"));
 }
 
 void WindowTest::nameFieldsLoseTheirMarkOnKeyRelease() {
