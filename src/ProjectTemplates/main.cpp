@@ -1,11 +1,21 @@
 // vlm-project-creator: the project creator's window. With "createall" as its first argument it
 // writes the twenty test projects of the batch mode and ends without showing the window.
 #include <QApplication>
+#include <cstring>
 
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "base/SystemPlatform.h"
 
 int main(int argc, char* argv[]) {
+#ifndef _WIN32
+  // The batch mode shows nothing: without a display it draws on Qt's offscreen platform, where
+  // messages go to the error stream instead of waiting in a box.
+  const bool batch = argc >= 2 && std::strcmp(argv[1], "createall") == 0;
+  if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+#endif
   QApplication application(argc, argv);
   vlm::SystemPlatform platform;
   vlm::TForm1 window(platform, QApplication::arguments());
