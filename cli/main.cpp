@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "ActionsCommand.h"
+#include "CliHost.h"
+#include "CreateAllCommand.h"
 #include "GenerateCommand.h"
 #include "RequestError.h"
 #include "TargetsCommand.h"
@@ -35,9 +37,11 @@ int main(int argc, char** argv) {
   GenerateOptions generate;
   TargetsOptions targets;
   ActionsOptions actions;
+  CreateAllOptions createAll;
   CLI::App* generateCommand = setupGenerateCommand(app, generate);
   CLI::App* targetsCommand = setupTargetsCommand(app, targets);
   CLI::App* actionsCommand = setupActionsCommand(app, actions);
+  CLI::App* createAllCommand = setupCreateAllCommand(app, createAll);
 
   vlm::SystemPlatform platform;
   try {
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
     if (generateCommand->parsed()) return runGenerateCommand(generate, platform);
     if (targetsCommand->parsed()) return runTargetsCommand(targets, std::cout);
     if (actionsCommand->parsed()) return runActionsCommand(actions, std::cout);
+    if (createAllCommand->parsed()) {
+      CliHost host(std::cout, std::cerr);
+      return runCreateAllCommand(createAll, platform, host);
+    }
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);
     std::cerr << "vlm-create: " << error.what() << '\n';

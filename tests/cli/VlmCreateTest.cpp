@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "CliProcess.h"
@@ -125,6 +127,36 @@ TEST(VlmCreateTargets, JsonListsTheTenRowsWithTheirTemplates) {
   EXPECT_EQ(rows[7]["batchKey"], "VC90Managed");
   EXPECT_EQ(rows[5]["language"], "C++/CLI");
   EXPECT_EQ(rows[2]["isDelphi"], true);
+}
+
+}  // namespace
+}  // namespace vlm::test
+
+namespace vlm::test {
+namespace {
+
+TEST(VlmCreateAll, WritesTheTwentyProjectsFromTheBundledSdk) {
+  ScratchDir root;
+  const CliResult result = runVlmCreate("createall --root " + shellQuote(root.path().string()),
+                                        {{"VLMSDKPATH", "sdk"}});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string base = root.path().string();
+  std::vector<std::string> directories;
+  std::istringstream log(result.out);
+  for (std::string line; std::getline(log, line);) {
+    if (line.rfind("Creating directory ", 0) == 0) directories.push_back(line.substr(19));
+  }
+  const std::vector<std::string> sets = {"Plugins/SingleStream/", "Dialogs/", "Plugins/DualStream/",
+                                         "Plugins/SingleStreamActions/", "Plugins/DualStreamActions/"};
+  const std::vector<std::vector<std::string>> keys = {
+      {"CB2009", "VC90", "VC90Managed", "D2009"}, {"VC90", "VC90Managed", "D2009", "CB2009"}};
+  std::vector<std::string> expected;
+  for (const std::string& set : sets) {
+    for (const std::string& key : keys[set == "Dialogs/" ? 1 : 0]) expected.push_back(base + "/" + set + key);
+  }
+  EXPECT_EQ(directories, expected);
+  for (const std::string& directory : expected) EXPECT_TRUE(std::filesystem::is_directory(directory));
 }
 
 }  // namespace
