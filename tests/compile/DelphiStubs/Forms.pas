@@ -1,0 +1,22 @@
+// Stand-in for the Forms unit of the VCL: a form that can be shown modally (test use only)
+unit Forms;
+
+interface
+
+uses Windows, Controls;
+
+type
+  TForm = class(TControl)
+  public
+    ParentWindow : HWND;
+    function ShowModal : TModalResult; virtual;
+  end;
+
+implementation
+
+function TForm.ShowModal : TModalResult;
+begin
+  result := mrCancel;
+end;
+
+end.

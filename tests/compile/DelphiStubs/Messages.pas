@@ -1,0 +1,8 @@
+// Stand-in for the Messages unit of Delphi (test use only)
+unit Messages;
+
+interface
+
+implementation
+
+end.

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Compile check of generated projects: writes plugin and dialog projects with vlm-create into a
+# work directory and compiles what it wrote against the SDK beside the program.
+#
+#   compile-check.sh --language cpp|delphi --vlm-create PROGRAM --work DIR
+#                    [--compiler PROGRAM] [--jobs N]
+#
+# C++: every .cpp of the generated projects with g++ -fsyntax-only, with MsvcCompat.h in front
+# and the framework stand-ins of FrameworkStubs/ on the include path. Delphi: every .dpr with
+# Free Pascal in Delphi mode, against the SDK's units and the stand-in VCL units of
+# DelphiStubs/, compiled once beforehand. Every failure is printed as
+# "<generated file>: <compiler message>"; the exit status is 1 when anything failed.
+#
+# The projects: every target of the language with each request of requests/ (the requests whose
+# name starts with "all-actions" get every action of the catalog ticked in both lists), the
+# dialog project of every target.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+self="$here/$(basename "${BASH_SOURCE[0]}")"
+
+die() { echo "compile-check: $*" >&2; exit 2; }
+
+# ---- One compiler run, started in parallel by the main run below -------------------------------
+# compile-check.sh --compile-one cpp|delphi FILE (relative to the work directory, the current one)
+# Writes the failure report of FILE into failures/ and nothing else.
+if [[ "${1:-}" == "--compile-one" ]]; then
+  language="$2"
+  file="$3"
+  report="failures/$(printf '%s' "$file" | tr '/ ' '__').txt"
+  if [[ "$language" == cpp ]]; then
+    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -Wno-unknown-pragmas \
+          -include "$here/MsvcCompat.h" -I "$here/FrameworkStubs" -I "$VLM_CHECK_SDK_INCLUDE" \
+          "$file" 2>&1)"; then
+      messages="$(grep -E '(fatal )?error:' <<<"$output" || true)"
+      [[ -n "$messages" ]] || messages="$output"
+      sed "s|^|$file: |" <<<"$messages" >"$report"
+    fi
+  else
+    directory="$(dirname "$file")"
+    units="$PWD/../units"
+    out="$PWD/fpc-out/$(printf '%s' "$file" | tr '/ ' '__')"
+    mkdir -p "$out"
+    # -Cn: compile without linking; the SDK and stand-in units come precompiled from units/
+    if ! output="$(cd "$directory" && "$VLM_CHECK_FPC" -Mdelphi -Cn -ve -FU"$out" -FE"$out" \
+          -Fu"$units" "$(basename "$file")" 2>&1)"; then
+      messages="$(grep -E '(Error|Fatal):' <<<"$output" | grep -v 'returned an error exitcode\|Compilation aborted\|Fatal: There were' || true)"
+      [[ -n "$messages" ]] || messages="$output"
+      sed "s|^|$file: |" <<<"$messages" >"$report"
+    fi
+  fi
+  exit 0
+fi
+
+# ---- Arguments ---------------------------------------------------------------------------------
+language="" vlm_create="" work="" compiler="" jobs=2
+while (($#)); do
+  case "$1" in
+    --language) language="$2"; shift 2 ;;
+    --vlm-create) vlm_create="$2"; shift 2 ;;
+    --work) work="$2"; shift 2 ;;
+    --compiler) compiler="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    *) die "unknown argument $1" ;;
+  esac
+done
+[[ "$language" == cpp || "$language" == delphi ]] || die "--language must be cpp or delphi"
+[[ -x "$vlm_create" ]] || die "vlm-create not found: $vlm_create"
+[[ -n "$work" ]] || die "--work is missing"
+if [[ "$language" == cpp ]]; then
+  compiler="${compiler:-g++}"
+  command -v "$compiler" >/dev/null || die "the C++ compiler $compiler is missing"
+  export VLM_CHECK_GXX="$compiler"
+else
+  compiler="${compiler:-fpc}"
+  command -v "$compiler" >/dev/null ||
+    die "Free Pascal ($compiler) is missing: install the package fp-compiler (scripts/install-deps.sh)"
+  export VLM_CHECK_FPC="$compiler"
+fi
+
+# The bundled SDK beside the program: <sdk>/Bin/vlm-create. Without VlmProjects the program
+# finds it there too; VLMSDKPATH is only logged.
+sdk="$(cd "$(dirname "$vlm_create")/.." && pwd)"
+[[ -d "$sdk/include" ]] || die "no SDK beside $vlm_create"
+export VLM_CHECK_SDK_INCLUDE="$sdk/include"
+unset VlmProjects
+export VLMSDKPATH="$sdk"
+
+rm -rf "$work"
+mkdir -p "$work/projects/failures" "$work/units"
+cd "$work/projects"
+
+# ---- The targets -------------------------------------------------------------------------------
+# display name | template directory | language | framework of the dialog
+targets=(
+  "Delphi 7|Delphi7|delphi|VCL"
+  "Delphi 2006 - BDS|Delphi2006|delphi|VCL"
+  "Delphi 2009 - Codegear RAD Studio|Delphi2009|delphi|VCL"
+  "VisualC 2003 (VC 7.1)|VC7_1|cpp|MFC"
+  "VisualC 2005 (VC 8.0)|VC8_0|cpp|MFC"
+  "VisualC 2005 (VC 8.0) C++/CLI - managed|VC8_0_CPP_CLI|cpp|Winforms"
+  "VisualC 2008 (VC 9.0)|VC9_0|cpp|MFC"
+  "VisualC 2008 (VC 9.0) C++/CLI - managed|VC9_0_CPP_CLI|cpp|Winforms"
+  "CBuilder 6|BCB6|cpp|VCL"
+  "CBuilder 2009 Codegear RAD Studio|CB2009|cpp|VCL"
+)
+
+# Generated sources that are not compiled, as paths below the work directory's projects/.
+excluded=(
+  # The dialog templates of the managed targets are C++/CLI Winforms code (ref classes, ^
+  # handles, gcnew, the System namespaces), which g++ cannot read: AssemblyInfo.cpp and the
+  # dialog's main source, which includes PluginSettingsForm.h. Their plugin projects are
+  # native C++ and are compiled.
+  "VC8_0_CPP_CLI/dialog/*.cpp"
+  "VC9_0_CPP_CLI/dialog/*.cpp"
+)
+
+# ---- Generation --------------------------------------------------------------------------------
+log="$work/vlm-create.log"
+generate() {  # generate DIRECTORY ARGUMENTS... (a request on stdin when --request - is among them)
+  local directory="$1"
+  shift
+  if ! "$vlm_create" --project-dir "$PWD/$directory" "$@" >>"$log" 2>&1; then
+    echo "$directory: vlm-create failed ($*); its log:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+}
+
+# Every action of the catalog, in list order
+mapfile -t actions < <("$vlm_create" actions --json | sed -n 's/^    "name": "\([A-Za-z0-9_]*\)",$/\1/p')
+((${#actions[@]} > 300)) || die "could not read the action catalog from vlm-create actions --json"
+all_actions=()
+for action in "${actions[@]}"; do all_actions+=(--local-action "$action" --hooked-action "$action"); done
+
+# A hexadecimal default setting in the spelling of the language (the program writes it as typed)
+if [[ "$language" == cpp ]]; then hex_setting="Mask=0x1f"; else hex_setting='Mask=$1F'; fi
+
+for target in "${targets[@]}"; do
+  IFS='|' read -r name directory target_language framework <<<"$target"
+  [[ "$target_language" == "$language" ]] || continue
+  for request in "$here"/requests/*.json; do
+    variant="$(basename "$request" .json)"
+    [[ "$variant" != dialog ]] || continue
+    extra=()
+    [[ "$variant" != all-actions* ]] || extra=("${all_actions[@]}")
+    [[ "$variant" != filled* ]] || extra=(--device-setting "$hex_setting")
+    generate "$directory/$variant" --request "$request" --compiler "$name" "${extra[@]}"
+  done
+  sed "s/\"FRAMEWORK\"/\"$framework\"/" "$here/requests/dialog.json" |
+    generate "$directory/dialog" --request - --compiler "$name"
+done
+
+# ---- Compilation -------------------------------------------------------------------------------
+is_excluded() {
+  local pattern
+  for pattern in "${excluded[@]}"; do
+    # shellcheck disable=SC2053 # the pattern is a glob
+    [[ "$1" == $pattern ]] && return 0
+  done
+  return 1
+}
+
+if [[ "$language" == cpp ]]; then pattern='*.cpp'; else pattern='*.dpr'; fi
+files=()
+while IFS= read -r file; do
+  is_excluded "$file" || files+=("$file")
+done < <(find . -name "$pattern" -type f | sed 's|^\./||' | sort)
+((${#files[@]} > 0)) || die "no generated $pattern file found below $work/projects"
+
+if [[ "$language" == delphi ]]; then
+  # The SDK's units and the stand-in VCL units, compiled once for all projects
+  {
+    echo "program AllUnits;"
+    printf 'uses '
+    for unit in "$sdk"/include/*.pas "$here"/DelphiStubs/*.pas; do basename "$unit" .pas; done | paste -sd, -
+    echo ";"
+    echo "begin"
+    echo "end."
+  } >"$work/units/AllUnits.dpr"
+  if ! output="$(cd "$work/units" && "$compiler" -Mdelphi -Cn -ve -FU"$work/units" -FE"$work/units" \
+        -Fu"$sdk/include" \
+        -Fu"$here/DelphiStubs" AllUnits.dpr 2>&1)"; then
+    echo "The SDK's Delphi units do not compile:" >&2
+    grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2
+    exit 1
+  fi
+fi
+
+printf '%s\n' "${files[@]}" | xargs -d '\n' -n 1 -P "$jobs" bash "$self" --compile-one "$language"
+
+failed=0
+for report in failures/*.txt; do
+  [[ -e "$report" ]] || continue
+  cat "$report"
+  failed=$((failed + 1))
+done
+echo "compile-check ($language): ${#files[@]} generated files compiled, $failed failed"
+((failed == 0))
