@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Measures the tool's speed (Release-like build in build/, or the directory given as first argument):
+#  1. the core, with Google Benchmark: the main source with all 706 handlers (C++ and Delphi),
+#     placeholder replacement against the text size (the fitted complexity must read O(N)), and
+#     the batch of twenty projects in memory;
+#  2. the whole process: vlm-create createall into a fresh directory against one cp -r of a tree
+#     that createall wrote before, alternately, with the ratio and the peak resident memory;
+#  3. the window's start-up to its first shown frame, offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build_dir=${1:-build}
+rounds=${VLM_BENCH_ROUNDS:-21}
+bash scripts/build.sh "$build_dir" -DVLM_BUILD_BENCHMARKS=ON
+bin=$build_dir/VlmRecPluginSDK/Bin
+timer=$build_dir/bench/vlm_process_timer
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The SDK is the one beside the programs, found without VlmProjects; VLMSDKPATH only names it
+# (unset, every run would report that the SDK is not installed).
+unset VlmProjects VLMBINPATH VLMPATH
+export VLMSDKPATH=$PWD/$build_dir/VlmRecPluginSDK
+
+echo "== 1. Core (Google Benchmark)"
+"$build_dir/bench/vlm_core_bench" --benchmark_min_time=0.2
+
+echo
+echo "== 2. vlm-create createall against cp -r of its own output (${rounds} rounds each, alternating)"
+"$bin/vlm-create" createall --root "$work/reference" > /dev/null
+echo "   tree: $(find "$work/reference" -type f | wc -l) files, $(du -sb "$work/reference" | cut -f1) bytes"
+"$timer" "$rounds" "$work/createall" "$work/copy" \
+  -- "$bin/vlm-create" createall --root "$work/createall" \
+  -- cp -r "$work/reference" "$work/copy"
+rm -rf "$work/createall"
+/usr/bin/time -v "$bin/vlm-create" createall --root "$work/createall" 2>&1 > /dev/null |
+  sed -n 's/^\s*\(Maximum resident set size (kbytes): .*\)/   createall, \/usr\/bin\/time -v: \1/p'
+
+echo
+echo "== 3. Window start-up to its first shown frame (offscreen)"
+if [[ -x $build_dir/bench/vlm_window_first_frame ]]; then
+  export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/xdg
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  "$build_dir/bench/vlm_window_first_frame" 2> /dev/null | sed 's/^/   in the process: /'
+  "$timer" "$rounds" - - -- "$build_dir/bench/vlm_window_first_frame"
+else
+  echo "   (the window is not built in $build_dir)"
+fi
