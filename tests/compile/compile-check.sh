@@ -13,7 +13,7 @@
 #
 # The projects: every target of the language with each request of requests/ (the requests whose
 # name starts with "all-actions" get every action of the catalog ticked in both lists), the
-# dialog project of every target.
+# dialog project of every target, and the twenty projects of the batch mode (createall).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -113,16 +113,16 @@ excluded=(
   # native C++ and are compiled.
   "VC8_0_CPP_CLI/dialog/*.cpp"
   "VC9_0_CPP_CLI/dialog/*.cpp"
+  "batch/Dialogs/VC90Managed/*.cpp"
 )
 
 # ---- Generation --------------------------------------------------------------------------------
-log="$work/vlm-create.log"
-generate() {  # generate DIRECTORY ARGUMENTS... (a request on stdin when --request - is among them)
-  local directory="$1"
+run_vlm_create() {  # run_vlm_create WHAT ARGUMENTS... (a request on stdin with --request -)
+  local what="$1" output
   shift
-  if ! "$vlm_create" --project-dir "$PWD/$directory" "$@" >>"$log" 2>&1; then
-    echo "$directory: vlm-create failed ($*); its log:" >&2
-    cat "$log" >&2
+  if ! output="$("$vlm_create" "$@" 2>&1)"; then
+    echo "$what: vlm-create failed:" >&2
+    echo "$output" >&2
     exit 1
   fi
 }
@@ -145,11 +145,15 @@ for target in "${targets[@]}"; do
     extra=()
     [[ "$variant" != all-actions* ]] || extra=("${all_actions[@]}")
     [[ "$variant" != filled* ]] || extra=(--device-setting "$hex_setting")
-    generate "$directory/$variant" --request "$request" --compiler "$name" "${extra[@]}"
+    run_vlm_create "$directory/$variant" --request "$request" --compiler "$name" \
+      --project-dir "$PWD/$directory/$variant" "${extra[@]}"
   done
   sed "s/\"FRAMEWORK\"/\"$framework\"/" "$here/requests/dialog.json" |
-    generate "$directory/dialog" --request - --compiler "$name"
+    run_vlm_create "$directory/dialog" --request - --compiler "$name" --project-dir "$PWD/$directory/dialog"
 done
+
+# The twenty projects of the batch mode: start-up values, no settings, every action or none
+run_vlm_create batch createall --root "$PWD/batch"
 
 # ---- Compilation -------------------------------------------------------------------------------
 is_excluded() {
