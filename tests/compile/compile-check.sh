@@ -44,7 +44,9 @@ if [[ "${1:-}" == "--compile-one" ]]; then
     # -Cn: compile without linking; the SDK and stand-in units come precompiled from units/
     if ! output="$(cd "$directory" && "$VLM_CHECK_FPC" -Mdelphi -Cn -ve -FU"$out" -FE"$out" \
           -Fu"$units" "$(basename "$file")" 2>&1)"; then
-      messages="$(grep -E '(Error|Fatal):' <<<"$output" | grep -v 'returned an error exitcode\|Compilation aborted\|Fatal: There were' || true)"
+      messages="$(grep -E '(Error|Fatal):' <<<"$output" |
+        grep -v -e 'returned an error exitcode' -e 'Compilation aborted' -e 'Fatal: There were' ||
+        true)"
       [[ -n "$messages" ]] || messages="$output"
       sed "s|^|$file: |" <<<"$messages" >"$report"
     fi
@@ -74,7 +76,7 @@ if [[ "$language" == cpp ]]; then
 else
   compiler="${compiler:-fpc}"
   command -v "$compiler" >/dev/null ||
-    die "Free Pascal ($compiler) is missing: install the package fp-compiler (scripts/install-deps.sh)"
+    die "Free Pascal ($compiler) is missing: install fp-compiler (scripts/install-deps.sh)"
   export VLM_CHECK_FPC="$compiler"
 fi
 
@@ -128,10 +130,13 @@ run_vlm_create() {  # run_vlm_create WHAT ARGUMENTS... (a request on stdin with 
 }
 
 # Every action of the catalog, in list order
-mapfile -t actions < <("$vlm_create" actions --json | sed -n 's/^    "name": "\([A-Za-z0-9_]*\)",$/\1/p')
+mapfile -t actions < <("$vlm_create" actions --json |
+                       sed -n 's/^    "name": "\([A-Za-z0-9_]*\)",$/\1/p')
 ((${#actions[@]} > 300)) || die "could not read the action catalog from vlm-create actions --json"
 all_actions=()
-for action in "${actions[@]}"; do all_actions+=(--local-action "$action" --hooked-action "$action"); done
+for action in "${actions[@]}"; do
+  all_actions+=(--local-action "$action" --hooked-action "$action")
+done
 
 # A hexadecimal default setting in the spelling of the language (the program writes it as typed)
 if [[ "$language" == cpp ]]; then hex_setting="Mask=0x1f"; else hex_setting='Mask=$1F'; fi
@@ -148,8 +153,10 @@ for target in "${targets[@]}"; do
     run_vlm_create "$directory/$variant" --request "$request" --compiler "$name" \
       --project-dir "$PWD/$directory/$variant" "${extra[@]}"
   done
+  # dialog.json leaves the framework open: each target takes the one it offers
   sed "s/\"FRAMEWORK\"/\"$framework\"/" "$here/requests/dialog.json" |
-    run_vlm_create "$directory/dialog" --request - --compiler "$name" --project-dir "$PWD/$directory/dialog"
+    run_vlm_create "$directory/dialog" --request - --compiler "$name" \
+      --project-dir "$PWD/$directory/dialog"
 done
 
 # The twenty projects of the batch mode: start-up values, no settings, every action or none
@@ -177,15 +184,17 @@ if [[ "$language" == delphi ]]; then
   {
     echo "program AllUnits;"
     printf 'uses '
-    for unit in "$sdk"/include/*.pas "$here"/DelphiStubs/*.pas; do basename "$unit" .pas; done | paste -sd, -
+    for unit in "$sdk"/include/*.pas "$here"/DelphiStubs/*.pas; do
+      basename "$unit" .pas
+    done | paste -sd, -
     echo ";"
     echo "begin"
     echo "end."
   } >"$work/units/AllUnits.dpr"
-  if ! output="$(cd "$work/units" && "$compiler" -Mdelphi -Cn -ve -FU"$work/units" -FE"$work/units" \
-        -Fu"$sdk/include" \
-        -Fu"$here/DelphiStubs" AllUnits.dpr 2>&1)"; then
-    echo "The SDK's Delphi units do not compile:" >&2
+  if ! output="$(cd "$work/units" &&
+        "$compiler" -Mdelphi -Cn -ve -FU"$work/units" -FE"$work/units" \
+        -Fu"$sdk/include" -Fu"$here/DelphiStubs" AllUnits.dpr 2>&1)"; then
+    echo "The SDK's Delphi units or the stand-in units do not compile:" >&2
     grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2
     exit 1
   fi
