@@ -240,5 +240,24 @@ TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
   EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
 }
 
+// The batch mode with its test root where a file of the user's is: every one of the twenty runs
+// fails and says so, the sequence still goes to its end, and the file keeps its bytes.
+TEST_F(FaultsTest, CreateAllIntoAFileFailsEveryRunAndKeepsTheFile) {
+  const fs::path root = output.path() / "root";
+  write(root, "the user's own file");
+  const CliResult result = runVlmCreate("createall --root " + shellQuote(root.string()), {{"VLMSDKPATH", "sdk"}});
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  auto count = [&result](const std::string& part) {
+    std::size_t found = 0;
+    for (std::size_t at = result.out.find(part); at != std::string::npos; at = result.out.find(part, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(count("SDK Path: sdk\n"), 20u) << result.out;  // each run begins with it
+  EXPECT_GE(count("\n#### Error creating / copying "), 20u) << result.out;
+  EXPECT_EQ(slurp(root), "the user's own file");
+}
+
 }  // namespace
 }  // namespace vlm::test
