@@ -28,7 +28,7 @@ std::vector<std::string> argumentsWithDefaultCommand(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runVlmCreate(int argc, char** argv) {
   using namespace vlm::cli;
   CLI::App app{"Creates Velmorand recording plugin projects from the SDK's templates"};
   app.name("vlm-create");
@@ -63,4 +63,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   return 0;
+}
+
+// The log goes to stdout. When it could not be written there (a full disk, say), the run has not
+// told what it did, and the exit status must not claim success.
+int main(int argc, char** argv) {
+  const int status = runVlmCreate(argc, argv);
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "vlm-create: the log could not be written to standard output\n";
+    return status == 0 ? 1 : status;
+  }
+  return status;
 }
