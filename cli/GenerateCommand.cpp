@@ -13,6 +13,7 @@
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
 #include "request/Startup.h"
+#include "templates/CompilerTargets.h"
 
 namespace vlm::cli {
 namespace {
@@ -63,6 +64,11 @@ ProjectRequest buildRequest(const GenerateOptions& options, const Platform& plat
   appendRows(request.channelSettingRows, options.channelSettings, '=', "--channel-setting");
   appendRows(request.resolutionRows, options.resolutions, 'x', "--resolution");
   validateRequest(request);
+  // Ticking the dialog project in the window puts the compiler's framework into the framework
+  // box; a request that asks for the dialog and still holds the start-up "-" gets it the same way.
+  if (request.createDialogProject && request.guiFramework == "-") {
+    request.guiFramework = frameworkOf(request.compiler);
+  }
   return request;
 }
 

@@ -54,6 +54,16 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
   EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
 }
 
+TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkUnlessOneIsGiven) {
+  write(projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK/TemplatesSettingsDialog/CPP/VC9_0/"
+                          "VlmPluginDialogVC9_0.vcproj",
+        "{frameworkType}");
+  EXPECT_EQ(runVlmCreate(vc9("--dialog"), environment).exitCode, 0);
+  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
+  EXPECT_EQ(runVlmCreate(vc9("--dialog --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);
+  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfVCL");
+}
+
 TEST_F(VlmCreateTest, RequestFileAndOptionsCombine) {
   const std::string request = R"({"compiler": "Delphi 7", "projectName": "FromFile",
                                   "createDialogProject": true, "resolutionRows": [["640", "480"]]})";
