@@ -10,6 +10,7 @@
 
 #include "actions/ActionCatalog.h"
 #include "base/CodePage.h"
+#include "base/ProcessMemory.h"
 #include "base/Text.h"
 #include "codegen/CodeTemplates.h"
 #include "codegen/MainSource.h"
@@ -172,4 +173,12 @@ BENCHMARK(BatchOfTwentyProjects)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace vlm
 
-BENCHMARK_MAIN();
+// The programs keep freed memory for reuse; the benchmark measures under the same setting.
+int main(int argc, char** argv) {
+  vlm::keepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

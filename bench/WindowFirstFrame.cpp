@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
 
 namespace {
@@ -53,6 +54,7 @@ void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 
 int main(int argc, char* argv[]) {
   const Clock::time_point start = Clock::now();
+  vlm::keepFreedMemoryForReuse();
   previousHandler = qInstallMessageHandler(dropSizeHintNotice);
   QApplication application(argc, argv);
   vlm::SystemPlatform platform;

@@ -12,6 +12,7 @@
 #include "GenerateCommand.h"
 #include "RequestError.h"
 #include "TargetsCommand.h"
+#include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
 
 namespace {
@@ -68,6 +69,7 @@ int runVlmCreate(int argc, char** argv) {
 // The log goes to stdout. When it could not be written there (a full disk, say), the run has not
 // told what it did, and the exit status must not claim success.
 int main(int argc, char** argv) {
+  vlm::keepFreedMemoryForReuse();
   const int status = runVlmCreate(argc, argv);
   std::cout.flush();
   if (!std::cout) {

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
 
 int main(int argc, char* argv[]) {
+  vlm::keepFreedMemoryForReuse();
 #ifndef _WIN32
   // The batch mode shows nothing: without a display it draws on Qt's offscreen platform, where
   // messages go to the error stream instead of waiting in a box.

@@ -1,5 +1,6 @@
 #include "base/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -57,12 +58,23 @@ std::size_t readUtf8(std::string_view text, std::size_t pos, char32_t& code) {
   return length;
 }
 
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
 }  // namespace
 
 std::string decodeAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) appendUtf8(out, codePointOfByte(static_cast<unsigned char>(c)));
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    // Runs of ASCII, most of every template, are the same in both encodings.
+    const std::size_t runEnd = static_cast<std::size_t>(
+        std::find_if_not(bytes.begin() + pos, bytes.end(), isAscii) - bytes.begin());
+    out.append(bytes, pos, runEnd - pos);
+    if (runEnd == bytes.size()) break;
+    appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[runEnd])));
+    pos = runEnd + 1;
+  }
   return out;
 }
 
@@ -71,6 +83,11 @@ std::string encodeAnsi(std::string_view text) {
   out.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
+    const std::size_t runEnd = static_cast<std::size_t>(
+        std::find_if_not(text.begin() + pos, text.end(), isAscii) - text.begin());
+    out.append(text, pos, runEnd - pos);
+    if (runEnd == text.size()) break;
+    pos = runEnd;
     char32_t code = 0;
     const std::size_t length = readUtf8(text, pos, code);
     if (length == 0) {
