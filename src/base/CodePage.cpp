@@ -1,8 +1,8 @@
 #include "base/CodePage.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vlm {
 namespace {
@@ -58,7 +58,18 @@ std::size_t readUtf8(std::string_view text, std::size_t pos, char32_t& code) {
   return length;
 }
 
-bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+// The end of the run of ASCII bytes that starts at `pos`, eight bytes at a time.
+std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  while (pos + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    pos += 8;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
+}
 
 }  // namespace
 
@@ -68,8 +79,7 @@ std::string decodeAnsi(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     // Runs of ASCII, most of every template, are the same in both encodings.
-    const std::size_t runEnd = static_cast<std::size_t>(
-        std::find_if_not(bytes.begin() + pos, bytes.end(), isAscii) - bytes.begin());
+    const std::size_t runEnd = asciiRunEnd(bytes, pos);
     out.append(bytes, pos, runEnd - pos);
     if (runEnd == bytes.size()) break;
     appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[runEnd])));
@@ -83,8 +93,7 @@ std::string encodeAnsi(std::string_view text) {
   out.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t runEnd = static_cast<std::size_t>(
-        std::find_if_not(text.begin() + pos, text.end(), isAscii) - text.begin());
+    const std::size_t runEnd = asciiRunEnd(text, pos);
     out.append(text, pos, runEnd - pos);
     if (runEnd == text.size()) break;
     pos = runEnd;
