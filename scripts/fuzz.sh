@@ -31,6 +31,8 @@ for target in "${targets[@]}"; do
 done
 if ((${#failed[@]})); then
   echo "Fuzzing found faults in: ${failed[*]}" >&2
+  echo "Fuzzing: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
   exit 1
 fi
-echo "Fuzzing: ${#targets[@]} targets, ${seconds} s each, no findings"
+echo "Fuzzing ran ${#targets[@]} targets for ${seconds} s each with no findings."
+echo "Fuzzing: ${#targets[@]} passed, 0 failed"
