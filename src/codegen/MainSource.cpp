@@ -92,40 +92,101 @@ std::string instanceCode(const MainSourceChoices& c, const CodeTemplates& codeTe
   return "\r\n\r\n\r\n" + codeTemplates.get(SelectCallbackTemplate(c.dualStream));
 }
 
-// Replaces placeholders one after the other in a text that may be large (hundreds of action
-// handlers): every occurrence, left to right, the inserted text not searched again by the same
-// replacement. Two buffers take turns, so that a run allocates its large buffers only once.
+// Replaces placeholders one after the other: every occurrence, left to right, the inserted text
+// not searched again by the same replacement, every later replacement working on the whole text.
+// Two buffers take turns, so that a run allocates its large buffers only once.
+//
+// The dispatcher texts are large (up to 706 handlers) and hold none of the placeholders filled
+// after them, nor part of one at their ends. They are therefore kept out of the text until the
+// end: their places are held as holes, which a later placeholder may not span, exactly as the
+// inserted text would prevent it. The result is the same as with the text inserted at once, and
+// the large text is copied once instead of at every later replacement.
 class PlaceholderFiller {
  public:
   explicit PlaceholderFiller(std::string text) : text_(std::move(text)) {}
 
-  void fill(std::string_view placeholder, std::string_view value) {
-    if (placeholder.empty()) return;
-    std::size_t hit = text_.find(placeholder);
-    if (hit == std::string::npos) return;
-    std::size_t count = 0;
-    for (std::size_t at = hit; at != std::string::npos;
-         at = text_.find(placeholder, at + placeholder.size())) {
-      ++count;
-    }
-    spare_.clear();
-    spare_.reserve(text_.size() - count * placeholder.size() + count * value.size());
-    std::size_t pos = 0;
-    for (; hit != std::string::npos; hit = text_.find(placeholder, pos)) {
-      spare_.append(text_, pos, hit - pos);
-      spare_ += value;
-      pos = hit + placeholder.size();
-    }
-    spare_.append(text_, pos, std::string::npos);
-    text_.swap(spare_);
+  void fill(std::string_view placeholder, std::string_view value) { replace(placeholder, value, false); }
+
+  // Replaces like fill, but puts the value in only when the text is released.
+  void fillLater(std::string_view placeholder, std::string_view value) {
+    replace(placeholder, value, true);
   }
 
+  // The text while no value waits to be put in.
   std::string& text() { return text_; }
-  std::string release() { return std::move(text_); }
+
+  std::string release() {
+    if (holes_.empty()) return std::move(text_);
+    std::size_t size = text_.size();
+    for (const Hole& hole : holes_) size += hole.value.size();
+    std::string out;
+    out.reserve(size);
+    std::size_t pos = 0;
+    for (const Hole& hole : holes_) {
+      out.append(text_, pos, hole.at - pos);
+      out += hole.value;
+      pos = hole.at;
+    }
+    out.append(text_, pos, std::string::npos);
+    return out;
+  }
 
  private:
+  struct Hole {
+    std::size_t at;  // position in text_
+    std::string_view value;
+  };
+
+  // Whether a hole lies strictly inside [begin, end): a match there would span a waiting value.
+  bool spansHole(std::size_t begin, std::size_t end) const {
+    return std::any_of(holes_.begin(), holes_.end(),
+                       [&](const Hole& hole) { return hole.at > begin && hole.at < end; });
+  }
+
+  std::vector<std::size_t> matches(std::string_view placeholder) const {
+    std::vector<std::size_t> hits;
+    for (std::size_t at = text_.find(placeholder); at != std::string::npos;) {
+      if (spansHole(at, at + placeholder.size())) {
+        at = text_.find(placeholder, at + 1);
+        continue;
+      }
+      hits.push_back(at);
+      at = text_.find(placeholder, at + placeholder.size());
+    }
+    return hits;
+  }
+
+  void replace(std::string_view placeholder, std::string_view value, bool later) {
+    if (placeholder.empty()) return;
+    const std::vector<std::size_t> hits = matches(placeholder);
+    if (hits.empty()) return;
+    const std::string_view inserted = later ? std::string_view() : value;
+    spare_.clear();
+    spare_.reserve(text_.size() - hits.size() * placeholder.size() + hits.size() * inserted.size());
+    std::vector<Hole> holes;
+    auto oldHole = holes_.begin();
+    std::size_t pos = 0;
+    auto keepHolesBefore = [&](std::size_t limit) {  // old holes up to `limit` move with the text
+      for (; oldHole != holes_.end() && oldHole->at <= limit; ++oldHole) {
+        holes.push_back({oldHole->at - pos + spare_.size(), oldHole->value});
+      }
+    };
+    for (std::size_t hit : hits) {
+      keepHolesBefore(hit);
+      spare_.append(text_, pos, hit - pos);
+      if (later) holes.push_back({spare_.size(), value});
+      spare_ += inserted;
+      pos = hit + placeholder.size();
+    }
+    keepHolesBefore(std::string::npos);
+    spare_.append(text_, pos, std::string::npos);
+    text_.swap(spare_);
+    holes_ = std::move(holes);
+  }
+
   std::string text_;
   std::string spare_;
+  std::vector<Hole> holes_;
 };
 
 }  // namespace
@@ -136,7 +197,13 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   PlaceholderFiller source(std::move(templateText));
   using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
   auto fillInOrder = [&source](Values values) {
-    for (const auto& [placeholder, value] : values) source.fill(placeholder, value);
+    for (const auto& [placeholder, value] : values) {
+      if (placeholder == "{actionCode}" || placeholder == "{actionCodeInterface}") {
+        source.fillLater(placeholder, value);
+      } else {
+        source.fill(placeholder, value);
+      }
+    }
   };
 
   const std::string deviceProperties =

@@ -563,5 +563,32 @@ TEST(MainSource, DestinationDirectoryIsTakenUntrimmed) {
   EXPECT_EQ(GenerateMainSource("[{binDir}]", request, true, loadedTemplates()), "[ D:\\Out ]");
 }
 
+// Texts typed by the user that hold a placeholder: what goes in before the dispatcher is filled
+// with it, what goes in after it stays as typed, and a placeholder split by the dispatcher text
+// is not one.
+TEST(MainSourceOrder, PlaceholdersTypedByTheUserFollowTheOrderOfReplacement) {
+  for (const bool isDelphi : {false, true}) {
+    ProjectRequest request = cameraRequest();
+    request.pluginName = "N{actionCode}";                    // in the device properties, step 1
+    request.deviceSettingRows = {{"{actionCode}", "1"}};      // in the defaults, the last step
+    request.localActions = {"ZoomIn"};
+    std::string dispatcherSource = "{actionInclude}";
+    const ActionDispatcherTexts actions =
+        GenerateActionDispatcher(request.localActions, {}, isDelphi, dispatcherSource);
+    const std::string result = GenerateMainSource(
+        "<{devprop}>\r\n<{actionCode}>\r\n<{settingscode}>\r\n<{whi{actionCode}leLoop}>", request,
+        isDelphi, loadedTemplates());
+    std::size_t count = 0;
+    for (std::size_t at = result.find(actions.actionCode); at != std::string::npos;
+         at = result.find(actions.actionCode, at + 1)) {
+      ++count;
+    }
+    EXPECT_EQ(count, 3u) << isDelphi;  // the template's, the name's, and the one splitting {whileLoop}
+    const std::string settingLine = isDelphi ? "WriteInt   ('{actionCode}', 1);" : "WriteInt   (\"{actionCode}\", 1);";
+    EXPECT_NE(result.find(settingLine), std::string::npos) << isDelphi;
+    EXPECT_NE(result.find("<{whi" + actions.actionCode + "leLoop}>"), std::string::npos) << isDelphi;
+  }
+}
+
 }  // namespace
 }  // namespace vlm
