@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/Text.h"
+
 namespace vlm {
 namespace {
 
@@ -39,23 +41,6 @@ char byteOfCodePoint(char32_t code) {
     if (kHighControls[i] == code) return static_cast<char>(0x80 + i);
   }
   return '?';
-}
-
-// Reads one UTF-8 sequence at `pos`; returns its length, or 0 when it is malformed.
-std::size_t readUtf8(std::string_view text, std::size_t pos, char32_t& code) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                     : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (length == 0 || pos + length > text.size()) return 0;
-  code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[pos + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  const char32_t minimum = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
 }
 
 // The end of the run of ASCII bytes that starts at `pos`, eight bytes at a time.
@@ -98,7 +83,7 @@ std::string encodeAnsi(std::string_view text) {
     if (runEnd == text.size()) break;
     pos = runEnd;
     char32_t code = 0;
-    const std::size_t length = readUtf8(text, pos, code);
+    const std::size_t length = decodeUtf8At(text, pos, code);
     if (length == 0) {
       out += '?';
       ++pos;

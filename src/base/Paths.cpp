@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/Platform.h"
+
 namespace vlm {
 
 bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
@@ -29,6 +31,10 @@ std::string dropTrailingSeparator(std::string_view path) {
 std::string parentPath(std::string_view path) {
   const std::size_t last = path.find_last_of("/\\");
   return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last));
+}
+
+std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name) {
+  return dropTrailingSeparator(platform.environmentVariable(name).value_or(""));
 }
 
 std::string normalizePath(std::string_view path) {

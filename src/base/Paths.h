@@ -6,6 +6,8 @@
 
 namespace vlm {
 
+class Platform;
+
 #ifdef _WIN32
 inline constexpr char kPathSeparator = '\\';
 #else
@@ -25,6 +27,9 @@ std::string dropTrailingSeparator(std::string_view path);
 
 // The directory part of a path: everything before its last separator; empty when it has none.
 std::string parentPath(std::string_view path);
+
+// The value of an environment variable with one trailing separator dropped; empty when unset.
+std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name);
 
 // Resolves "." and ".." entries and repeated separators lexically.
 std::string normalizePath(std::string_view path);

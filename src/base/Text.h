@@ -38,6 +38,10 @@ std::string toLowerAscii(std::string_view text);
 
 bool containsIgnoreAsciiCase(std::string_view text, std::string_view part);
 
+// Decodes the UTF-8 sequence that starts at `pos` into `code`; returns its length in bytes, or 0
+// when it is malformed (overlong, a surrogate, beyond U+10FFFF, cut short).
+std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t& code);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool isValidUtf8(std::string_view text);
 

@@ -31,7 +31,7 @@ std::vector<std::string> allTickedActions() {
 
 std::string batchTestRoot(const Platform& platform) {
   const std::string projects =
-      trimControl(dropTrailingSeparator(platform.environmentVariable("VlmProjects").value_or("")));
+      trimControl(variableWithoutTrailingSeparator(platform, "VlmProjects"));
   return projects + nativePath("\\Test\\PluginGeneratorTest\\");
 }
 

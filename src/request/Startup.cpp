@@ -3,14 +3,6 @@
 #include "base/Paths.h"
 
 namespace vlm {
-namespace {
-
-// The value of a variable with one trailing separator dropped; empty when unset.
-std::string variableValue(const Platform& platform, const std::string& name) {
-  return dropTrailingSeparator(platform.environmentVariable(name).value_or(""));
-}
-
-}  // namespace
 
 std::string startupProjectDirectory(const Platform& platform) {
 #ifdef _WIN32
@@ -25,9 +17,9 @@ std::string startupProjectDirectory(const Platform& platform) {
 std::string startupPluginDestinationDir(const Platform& platform) {
   // The macro text goes into the field, never the variable's value: the build tools resolve it.
   std::string base;
-  if (!variableValue(platform, "VLMPATH").empty()) {
+  if (!variableWithoutTrailingSeparator(platform, "VLMPATH").empty()) {
     base = "$(VlmPath)";
-  } else if (!variableValue(platform, "VLMBINPATH").empty()) {
+  } else if (!variableWithoutTrailingSeparator(platform, "VLMBINPATH").empty()) {
     base = "$(VlmBinPath)";
   } else {
     base = R"(c:\Velmorand\PluginDLL)";

@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view kUserConfigMarker = "_UserConfig_";
 constexpr std::string_view kSdkBelowProjects = R"(Media\VlmMediaAPI\SDK\VlmRecPluginSDK)";
 
-std::string variableValue(const Platform& platform, const std::string& name) {
-  return dropTrailingSeparator(platform.environmentVariable(name).value_or(""));
-}
-
 // Where the SDK's template trees are and where the host's programs are.
 struct SdkLocation {
   std::string sdkRoot;
@@ -27,10 +23,10 @@ struct SdkLocation {
 };
 
 SdkLocation locateSdk(const Platform& platform) {
-  const std::string projects = variableValue(platform, "VlmProjects");
+  const std::string projects = variableWithoutTrailingSeparator(platform, "VlmProjects");
   if (!projects.empty()) {
     return {joinPath(projects, nativePath(kSdkBelowProjects)),
-            variableValue(platform, "VLMBINPATH") + kPathSeparator};
+            variableWithoutTrailingSeparator(platform, "VLMBINPATH") + kPathSeparator};
   }
   const std::string sdkRoot = parentPath(platform.programDirectory());
   return {sdkRoot, normalizePath(joinPath(sdkRoot, nativePath(R"(..\Bin)")))};
@@ -91,8 +87,8 @@ class TemplateWalk {
 void TemplateWalk::run() {
   Platform& platform = context_.platform;
   Host& host = context_.host;
-  const std::string sdkPathVariable = variableValue(platform, "VLMSDKPATH");
-  if (sdkPathVariable.empty() && variableValue(platform, "VlmProjects").empty()) {
+  const std::string sdkPathVariable = variableWithoutTrailingSeparator(platform, "VLMSDKPATH");
+  if (sdkPathVariable.empty() && variableWithoutTrailingSeparator(platform, "VlmProjects").empty()) {
     host.showMessage(std::string(kSdkNotInstalledText), std::string(kProgramCaption));
   }
   host.appendLog("SDK Path: " + sdkPathVariable);
@@ -195,7 +191,7 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   values.guiFramework = request.guiFramework;
   values.sdkRoot = sdk_.sdkRoot;
   values.hostBinDir = sdk_.hostBinDir;
-  values.projectsVariableSet = !trimControl(variableValue(context_.platform, "VlmProjects")).empty();
+  values.projectsVariableSet = !trimControl(variableWithoutTrailingSeparator(context_.platform, "VlmProjects")).empty();
   values.anyLocalAction = !request.localActions.empty();
   values.isDelphi = isDelphi_;
   values.isDialog = isDialog_;
