@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #ifndef _WIN32
@@ -22,7 +20,9 @@ std::optional<std::string> SystemPlatform::environmentVariable(const std::string
   return std::string(value);
 }
 
-std::string SystemPlatform::programDirectory() const {
+namespace {
+
+std::string askProgramDirectory() {
   std::error_code error;
 #ifdef _WIN32
   const fs::path program = fs::current_path(error);  // the Windows build asks GetModuleFileNameW
@@ -32,6 +32,24 @@ std::string SystemPlatform::programDirectory() const {
   if (error) return fs::current_path(error).string();
   return program.parent_path().string();
 #endif
+}
+
+std::optional<std::string> askUserName() {
+#ifdef _WIN32
+  if (const char* name = std::getenv("USERNAME")) return std::string(name);
+  return std::nullopt;
+#else
+  const passwd* entry = getpwuid(geteuid());
+  if (entry == nullptr || entry->pw_name == nullptr) return std::nullopt;
+  return std::string(entry->pw_name).substr(0, 255);
+#endif
+}
+
+}  // namespace
+
+std::string SystemPlatform::programDirectory() const {
+  if (!programDirectory_) programDirectory_ = askProgramDirectory();
+  return *programDirectory_;
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
@@ -46,14 +64,8 @@ std::optional<std::string> SystemPlatform::computerName() const {
 }
 
 std::optional<std::string> SystemPlatform::userName() const {
-#ifdef _WIN32
-  if (const char* name = std::getenv("USERNAME")) return std::string(name);
-  return std::nullopt;
-#else
-  const passwd* entry = getpwuid(geteuid());
-  if (entry == nullptr || entry->pw_name == nullptr) return std::nullopt;
-  return std::string(entry->pw_name).substr(0, 255);
-#endif
+  if (!userName_) userName_ = askUserName();
+  return *userName_;
 }
 
 std::vector<std::string> SystemPlatform::listDirectory(const std::string& path) const {
@@ -75,69 +87,6 @@ bool SystemPlatform::directoryExists(const std::string& path) const {
 bool SystemPlatform::fileExists(const std::string& path) const {
   std::error_code error;
   return fs::exists(path, error);
-}
-
-bool SystemPlatform::createDirectory(const std::string& path) {
-  std::error_code error;
-  return fs::create_directory(path, error) && !error;
-}
-
-std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-namespace {
-
-// A sibling of the target that the new content is written to first, so that a write that fails
-// half-way leaves the old file as it was.
-fs::path stagingPathFor(const fs::path& target) {
-  fs::path staging = target;
-  staging += ".vlm-partial";
-  return staging;
-}
-
-bool replaceWithStaged(const fs::path& staging, const fs::path& target) {
-  std::error_code error;
-  fs::rename(staging, target, error);
-  if (error) fs::remove(staging, error);
-  return !error;
-}
-
-}  // namespace
-
-bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return false;
-  const fs::path staging = stagingPathFor(path);
-  {
-    std::ofstream out(staging, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) {
-      fs::remove(staging, error);
-      return false;
-    }
-  }
-  return replaceWithStaged(staging, path);
-}
-
-bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
-  std::error_code error;
-  if (!fs::is_regular_file(from, error) || fs::is_directory(to, error)) return false;
-  const fs::path staging = stagingPathFor(to);
-  fs::copy_file(from, staging, fs::copy_options::overwrite_existing, error);
-  if (error) {
-    fs::remove(staging, error);
-    return false;
-  }
-  return replaceWithStaged(staging, to);
 }
 
 }  // namespace vlm

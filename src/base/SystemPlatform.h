@@ -1,5 +1,6 @@
 #pragma once
-// The real operating system behind the Platform interface.
+// The real operating system behind the Platform interface. The file operations are in
+// SystemFilesPosix.cpp and, for systems without POSIX files, SystemFilesPortable.cpp.
 #include "base/Platform.h"
 
 namespace vlm {
@@ -17,6 +18,12 @@ class SystemPlatform final : public Platform {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+
+ private:
+  // Asked of the system once: neither changes while the program runs, and finding the user's
+  // name can mean reading the user database.
+  mutable std::optional<std::string> programDirectory_;
+  mutable std::optional<std::optional<std::string>> userName_;
 };
 
 }  // namespace vlm

@@ -221,7 +221,8 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
 void ForceProjectDirectory(Platform& platform, const std::string& path) {
   const std::string drive = drivePart(path);
   std::vector<std::string> chain;
-  for (std::string current = path; !current.empty() && current != drive;
+  // Only the missing part of the path is created, from the deepest directory that exists down.
+  for (std::string current = path; !current.empty() && current != drive && !platform.directoryExists(current);
        current = parentPath(current)) {
     chain.push_back(current);
   }

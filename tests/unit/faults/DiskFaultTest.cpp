@@ -242,8 +242,9 @@ TEST_F(DiskFaultTest, SameNamedDirectoryOfTheUserIsNotReplaced) {
   EXPECT_EQ(slurp(out / "PluginActions.cpp/kept.txt"), "kept");
 }
 
-TEST_F(DiskFaultTest, LeftoverOfAnInterruptedWriteIsReplaced) {
+TEST_F(DiskFaultTest, LeftoverOfAnInterruptedReplacementIsReplaced) {
   write(pluginDir / "VlmPluginVC7_1.vcproj", "{projectname}");
+  write(out / "Cam.vcproj", "the file the interrupted write was to replace");
   write(out / "Cam.vcproj.vlm-partial", "half of an earlier write");
 
   generate();
@@ -254,11 +255,12 @@ TEST_F(DiskFaultTest, LeftoverOfAnInterruptedWriteIsReplaced) {
 }
 
 // The disk refuses to let a file grow past 64 KiB (a full disk or a quota behaves the same): the
-// write of the large file fails half-way. The file it was to replace keeps its bytes, no part of
-// the new one is left behind, and the log ends with the error line. The run happens in a child
-// process so that the limit touches nothing else.
+// writes of the large files fail half-way. A file one of them was to replace keeps its bytes, no
+// part of a new one is left behind, and the log ends with the error line. The run happens in a
+// child process so that the limit touches nothing else.
 TEST_F(DiskFaultTest, WriteThatFailsHalfWayLeavesTheOldFile) {
   write(pluginDir / "PluginActions.cpp", std::string(100000, 'a'));  // a byte copy too large as well
+  write(pluginDir / "PluginActions.h", std::string(100000, 'h'));    // the same, with no file to replace
   write(pluginDir / "VlmPluginVC7_1.cpp", "// small main source");
   write(pluginDir / "VlmPluginVC7_1.vcproj", std::string(200000, 'p') + "{projectname}");
   write(pluginDir / "res.ico", "icon");
@@ -285,6 +287,7 @@ TEST_F(DiskFaultTest, WriteThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_EQ(slurp(logFile),
             "SDK Path: sdk\n\nCreating directory " + out.string() + "\n" +
             creating("PluginActions.cpp") + "\n" + error("PluginActions.cpp") + "\n" +
+            creating("PluginActions.h") + "\n" + error("PluginActions.h") + "\n" +
             creating("Cam.cpp") + "\n" + creating("Cam.vcproj") + "\n" + error() + "\n");
   EXPECT_EQ(slurp(out / "PluginActions.cpp"), "the user's actions");
   EXPECT_EQ(slurp(out / "Cam.vcproj"), "the user's project");
