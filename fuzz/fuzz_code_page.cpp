@@ -3,14 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "FuzzCheck.h"
 #include "base/CodePage.h"
 #include "base/Text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
 
   // Bytes as a template file holds them.
   const std::string text = vlm::decodeAnsi(bytes);
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (vlm::isValidUtf8(bytes)) {
     VLM_FUZZ_CHECK(encoded.size() <= vlm::utf16Length(bytes));
     // A text without "?" that encodes without "?" held only characters of the code page.
-    if (bytes.find('?') == std::string_view::npos && encoded.find('?') == std::string::npos) {
+    if (bytes.find('?') == std::string::npos && encoded.find('?') == std::string::npos) {
       VLM_FUZZ_CHECK(vlm::decodeAnsi(encoded) == bytes);
     }
   }

@@ -58,41 +58,39 @@ std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::string decodeAnsi(std::string_view bytes) {
+std::string decodeAnsi(std::string bytes) {
+  // Runs of ASCII, most of every template, are the same in both encodings.
+  std::size_t pos = asciiRunEnd(bytes, 0);
+  if (pos == bytes.size()) return bytes;
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  std::size_t pos = 0;
+  out.append(bytes, 0, pos);
   while (pos < bytes.size()) {
-    // Runs of ASCII, most of every template, are the same in both encodings.
-    const std::size_t runEnd = asciiRunEnd(bytes, pos);
-    out.append(bytes, pos, runEnd - pos);
-    if (runEnd == bytes.size()) break;
-    appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[runEnd])));
-    pos = runEnd + 1;
+    appendUtf8(out, codePointOfByte(static_cast<unsigned char>(bytes[pos])));
+    const std::size_t runEnd = asciiRunEnd(bytes, pos + 1);
+    out.append(bytes, pos + 1, runEnd - pos - 1);
+    pos = runEnd;
   }
   return out;
 }
 
-std::string encodeAnsi(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t runEnd = asciiRunEnd(text, pos);
-    out.append(text, pos, runEnd - pos);
-    if (runEnd == text.size()) break;
-    pos = runEnd;
+// Every character takes one byte in the code page and at least one in UTF-8, so the text is
+// encoded where it stands: what is written never overtakes what is still to be read.
+std::string encodeAnsi(std::string text) {
+  std::size_t read = asciiRunEnd(text, 0);
+  std::size_t write = read;
+  while (read < text.size()) {
     char32_t code = 0;
-    const std::size_t length = decodeUtf8At(text, pos, code);
-    if (length == 0) {
-      out += '?';
-      ++pos;
-      continue;
-    }
-    out += byteOfCodePoint(code);
-    pos += length;
+    const std::size_t length = decodeUtf8At(text, read, code);
+    text[write++] = length == 0 ? '?' : byteOfCodePoint(code);
+    read += length == 0 ? 1 : length;
+    const std::size_t runEnd = asciiRunEnd(text, read);
+    std::memmove(text.data() + write, text.data() + read, runEnd - read);
+    write += runEnd - read;
+    read = runEnd;
   }
-  return out;
+  text.resize(write);
+  return text;
 }
 
 }  // namespace vlm

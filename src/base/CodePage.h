@@ -3,15 +3,14 @@
 // Every byte decodes to one character (the five bytes the code page leaves unassigned decode to
 // the control characters of the same number), so decoding and encoding round-trip all 256 bytes.
 #include <string>
-#include <string_view>
 
 namespace vlm {
 
 // Decodes Windows-1252 bytes into UTF-8 text.
-std::string decodeAnsi(std::string_view bytes);
+std::string decodeAnsi(std::string bytes);
 
 // Encodes UTF-8 text into Windows-1252 bytes; a character the code page cannot represent, and
 // any byte that is not part of well-formed UTF-8, becomes "?".
-std::string encodeAnsi(std::string_view text);
+std::string encodeAnsi(std::string text);
 
 }  // namespace vlm

@@ -64,7 +64,7 @@ std::string LoadCodeTemplate(std::string_view name) {
   std::string_view bytes(reinterpret_cast<const char*>(found->bytes),
                          std::min(found->size, kMaxTemplateBytes));
   bytes = bytes.substr(0, bytes.find('\0'));
-  return decodeAnsi(bytes);
+  return decodeAnsi(std::string(bytes));
 }
 
 void CodeTemplates::LoadCodeTemplates() {

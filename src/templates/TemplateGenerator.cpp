@@ -1,6 +1,7 @@
 #include "templates/TemplateGenerator.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/CodePage.h"
@@ -176,9 +177,9 @@ bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newN
                                 const std::function<std::string(std::string)>& transform) {
   const std::string target = joinPath(projectDirectory_, newName);
   context_.host.appendLog("Creating file " + target);
-  const std::optional<std::string> bytes = context_.platform.readFile(joinPath(templateDir_, name));
+  std::optional<std::string> bytes = context_.platform.readFile(joinPath(templateDir_, name));
   if (!bytes) return false;
-  return context_.platform.writeFile(target, encodeAnsi(transform(decodeAnsi(*bytes))));
+  return context_.platform.writeFile(target, encodeAnsi(transform(decodeAnsi(std::move(*bytes)))));
 }
 
 SubstitutionValues TemplateWalk::substitutionValues() const {

@@ -30,6 +30,9 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(encodeAnsi("\U0001F600"), "?");          // outside the BMP: one character, one mark
   EXPECT_EQ(encodeAnsi("x\xFFy"), "x?y");            // not UTF-8 at all
   EXPECT_EQ(encodeAnsi("\u20AC\u00FC"), "\x80\xFC");
+  // Long ASCII runs between characters that shrink: every run lands where it belongs.
+  EXPECT_EQ(encodeAnsi("procedure \u00C4nderung; // \u201Cneu\u201D \u2192 alt, Gr\u00FC\u00DFe an alle"),
+            "procedure \xC4nderung; // \x93neu\x94 ? alt, Gr\xFC\xDF" "e an alle");
 }
 
 TEST(Text, CountsUtf16CodeUnits) {
