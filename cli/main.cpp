@@ -70,6 +70,7 @@ int runVlmCreate(int argc, char** argv) {
 // told what it did, and the exit status must not claim success.
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
+  vlm::backHeapWithHugePages();
   const int status = runVlmCreate(argc, argv);
   std::cout.flush();
   if (!std::cout) {
