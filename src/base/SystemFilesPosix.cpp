@@ -65,17 +65,25 @@ bool copyByReading(int from, int to) {
 }
 
 // Copies everything from the current position to the end, inside the kernel where it can.
-bool copyAll(int from, int to) {
+// `size` is the size the source had when opened.
+bool copyAll(int from, int to, off_t size) {
 #if defined(__linux__)
-  for (bool first = true;; first = false) {
-    const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, kLargestSingleTransfer, 0);
-    if (copied > 0) continue;
-    if (copied == 0) return true;
-    if (errno == EINTR) continue;
-    const bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
-    if (first && unsupported) break;  // not between these two files: copy through a buffer
-    return false;
+  for (off_t copied = 0;;) {
+    const ssize_t step = ::copy_file_range(from, nullptr, to, nullptr, kLargestSingleTransfer, 0);
+    if (step > 0) {
+      copied += step;
+      continue;
+    }
+    if (step < 0 && errno == EINTR) continue;
+    // Some file systems cannot copy between these two files, and some report an end at once:
+    // copied through a buffer instead, nothing being lost.
+    const bool unsupported = step == 0 ? size > 0 : (errno == EXDEV || errno == ENOSYS ||
+                                                      errno == EINVAL || errno == EOPNOTSUPP);
+    if (copied == 0 && unsupported) break;
+    return step == 0;
   }
+#else
+  (void)size;
 #endif
   return copyByReading(from, to);
 }
@@ -139,8 +147,8 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   if (!source.isOpen() || ::fstat(source.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   const mode_t permissions = status.st_mode & 07777;
   // The copy gets the permissions of the original, whatever the process's file creation mask.
-  return writeThrough(to, permissions, [&source, permissions](int descriptor) {
-    return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor);
+  return writeThrough(to, permissions, [&source, &status, permissions](int descriptor) {
+    return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor, status.st_size);
   });
 }
 
