@@ -30,9 +30,11 @@ class Platform {
 
   // The whole content of a regular file; nothing when it cannot be read.
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
-  // Creates or replaces a file with exactly these bytes; false on any failure.
+  // Creates or replaces a file with exactly these bytes; false on any failure. A failed write
+  // leaves a file that was there as it was, and no part of a new one.
   virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
-  // Copies a regular file byte for byte, replacing an existing target; false on any failure.
+  // Copies a regular file byte for byte, replacing an existing target; false on any failure,
+  // which leaves the target as a failed writeFile does.
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
 };
 
