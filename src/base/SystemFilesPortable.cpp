@@ -31,11 +31,9 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 
 namespace {
 
-// A sibling of the target that the new content is written to first, so that a write that fails
-// half-way leaves the old file as it was.
 fs::path stagingPathFor(const fs::path& target) {
   fs::path staging = target;
-  staging += ".vlm-partial";
+  staging += kStagingSuffix;
   return staging;
 }
 

@@ -104,7 +104,7 @@ bool writeThrough(const std::string& path, mode_t mode, const std::function<bool
   }
   if (errno != EEXIST || isDirectory(path)) return false;
 
-  const std::string staging = path + ".vlm-partial";
+  const std::string staging = path + std::string(kStagingSuffix);
   OpenFile staged(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
   if (!staged.isOpen()) return false;
   if (fill(staged.get()) && staged.close() && ::rename(staging.c_str(), path.c_str()) == 0) return true;

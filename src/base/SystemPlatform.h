@@ -5,6 +5,10 @@
 
 namespace vlm {
 
+// What is appended to a file's name for the sibling that new content goes to before it replaces
+// an existing file.
+inline constexpr std::string_view kStagingSuffix = ".vlm-partial";
+
 class SystemPlatform final : public Platform {
  public:
   std::optional<std::string> environmentVariable(const std::string& name) const override;
