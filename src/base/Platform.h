@@ -1,12 +1,19 @@
 #pragma once
 // What the core takes from the operating system: environment, its own location, the names of
 // computer and user, and the file system. Tests put a double in its place (tests/support/FakePlatform.h).
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vlm {
+
+// A hold on a directory (see Platform::holdDirectory), given up when destroyed.
+class DirectoryHold {
+ public:
+  virtual ~DirectoryHold() = default;
+};
 
 class Platform {
  public:
@@ -30,12 +37,44 @@ class Platform {
 
   // The whole content of a regular file; nothing when it cannot be read.
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
-  // Creates or replaces a file with exactly these bytes; false on any failure. A failed write
-  // leaves a file that was there as it was, and no part of a new one.
+
+  // Creates or replaces a file with exactly these bytes; false on any failure.
+  //
+  // A file appears whole or not at all, a new one as well as a replaced one: the bytes go to a
+  // staging file in the same directory, which is renamed over the target once complete. The
+  // staging file is created exclusively (never opening anything that is already there, a link
+  // included) under a name with a random part that no file of the user's can have, and is removed
+  // when the write fails. A link or a second hard link at the target's name is replaced as a
+  // directory entry: nothing it leads to is written. A target that is a directory fails the write.
+  // A failed write leaves a file that was there as it was, and no part of a new one.
   virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
-  // Copies a regular file byte for byte, replacing an existing target; false on any failure,
-  // which leaves the target as a failed writeFile does.
+  // Copies a regular file byte for byte, replacing an existing target as writeFile does; false on
+  // any failure, which leaves the target as a failed writeFile does.
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+
+  // The system's own words for why the last createDirectory, writeFile or copyFile failed
+  // ("Permission denied", "No space left on device"); empty when it gave none.
+  virtual std::string lastFailureReason() const { return {}; }
+
+  // Why a file or directory could not be created or replaced at `path`, as far as can be told
+  // without writing: the name longer than the file system allows, the whole path too long, or no
+  // permission for the effective user to write into the directory that holds it. Nothing when no
+  // such reason is known (what a dry run uses to fail where the real run would).
+  virtual std::optional<std::string> creationRefusal(const std::string& path) const {
+    (void)path;
+    return std::nullopt;
+  }
+
+  // Keeps every other run of the tool (other processes included) from writing into an existing
+  // directory while the returned hold lives, and leaves nothing behind in or beside it. With `wait`
+  // off, returns nothing when another run holds the directory; with `wait` on, waits until it is
+  // free. A directory that cannot be held (missing, or a system without such holds) gives a hold
+  // that holds nothing.
+  virtual std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) {
+    (void)path;
+    (void)wait;
+    return std::make_unique<DirectoryHold>();
+  }
 };
 
 }  // namespace vlm

@@ -1,6 +1,9 @@
 // The file operations of SystemPlatform through the standard library, for systems without POSIX
-// files. Every write goes to a sibling "<name>.vlm-partial" that is renamed over the target once
-// complete, so that a write failing half-way leaves an existing file as it was.
+// files. Every write goes to a staging file beside the target (stagingFileName) that is renamed
+// over the target once complete, so that a write failing half-way leaves an existing file as it
+// was. The standard library can neither create a file exclusively nor lock a directory: a system
+// layer of its own should (see Platform.h); here a staging name that is taken is not used, and a
+// held directory is held by nothing.
 #if defined(_WIN32)
 
 #include <filesystem>
@@ -16,7 +19,20 @@ namespace vlm {
 
 bool SystemPlatform::createDirectory(const std::string& path) {
   std::error_code error;
-  return fs::create_directory(path, error) && !error;
+  if (fs::create_directory(path, error) && !error) return true;
+  lastFailure_ = error ? error.message() : "File exists";
+  return false;
+}
+
+std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
+  (void)path;
+  return std::nullopt;
+}
+
+std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& path, bool wait) {
+  (void)path;
+  (void)wait;
+  return std::make_unique<DirectoryHold>();
 }
 
 std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
@@ -32,8 +48,11 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 namespace {
 
 fs::path stagingPathFor(const fs::path& target) {
-  fs::path staging = target;
-  staging += kStagingSuffix;
+  std::error_code error;
+  fs::path staging;
+  do {
+    staging = target.parent_path() / stagingFileName();
+  } while (fs::exists(fs::symlink_status(staging, error)));
   return staging;
 }
 

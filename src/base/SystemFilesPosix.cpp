@@ -1,18 +1,24 @@
 // The file operations of SystemPlatform with the system's own calls, on systems with POSIX files.
 //
-// A file that does not exist yet is created and written in place: if the write fails, the file is
-// removed again and nothing is left. A file that exists is never written in place: the new content
-// goes to a sibling "<name>.vlm-partial" that is renamed over it once complete, so that a write
-// failing half-way leaves the old file as it was.
+// No file is written in place: new content goes to a staging file beside the target, created
+// exclusively under a random name without following links, and is renamed over the target once
+// complete. So a file appears whole or not at all, even when the process is killed, and a link at
+// either name never leads the write outside the directory. A directory is held against other runs
+// with an advisory lock on the directory itself, which leaves nothing behind.
 #if !defined(_WIN32)
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
+
+#include "base/Paths.h"
 
 #include "base/SystemPlatform.h"
 
@@ -32,6 +38,11 @@ class OpenFile {
   }
   bool isOpen() const { return descriptor_ >= 0; }
   int get() const { return descriptor_; }
+  int release() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    return descriptor;
+  }
   // Closes now; false when the system reports that the data could not be stored.
   bool close() {
     const int descriptor = descriptor_;
@@ -88,26 +99,43 @@ bool copyAll(int from, int to, off_t size) {
   return copyByReading(from, to);
 }
 
-bool isDirectory(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+// The directory part of a path, "." for a bare name.
+std::string directoryOf(const std::string& path) {
+  const std::size_t last = path.find_last_of('/');
+  if (last == std::string::npos) return ".";
+  return last == 0 ? "/" : path.substr(0, last);
+}
+
+// A fresh staging file beside `path`, created exclusively: an entry that is already there under the
+// drawn name (a file, or a link, which is never followed) makes another name be drawn.
+OpenFile createStagingFile(const std::string& path, mode_t mode, std::string& stagingPath) {
+  const std::string directory = directoryOf(path);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    stagingPath = joinPath(directory, stagingFileName());
+    OpenFile staged(::open(stagingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (staged.isOpen() || errno != EEXIST) return OpenFile(staged.release());
+  }
+  return OpenFile(-1);
 }
 
 // Writes one file through `fill`, which gets a descriptor open for writing at the file's start.
-// `mode` gives the permissions of a file that is created.
-bool writeThrough(const std::string& path, mode_t mode, const std::function<bool(int)>& fill) {
-  OpenFile created(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  if (created.isOpen()) {
-    if (fill(created.get()) && created.close()) return true;
-    ::unlink(path.c_str());
+// `mode` gives the permissions of a file that is created. `failure` gets the system's reason.
+bool writeThrough(const std::string& path, mode_t mode, const std::function<bool(int)>& fill,
+                  std::string& failure) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    failure = std::strerror(EISDIR);
     return false;
   }
-  if (errno != EEXIST || isDirectory(path)) return false;
-
-  const std::string staging = path + std::string(kStagingSuffix);
-  OpenFile staged(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (!staged.isOpen()) return false;
+  std::string staging;
+  OpenFile staged = createStagingFile(path, mode, staging);
+  if (!staged.isOpen()) {
+    failure = std::strerror(errno);
+    return false;
+  }
+  // rename replaces the entry at the target's name, a link there included, and follows nothing.
   if (fill(staged.get()) && staged.close() && ::rename(staging.c_str(), path.c_str()) == 0) return true;
+  failure = std::strerror(errno);
   ::unlink(staging.c_str());
   return false;
 }
@@ -115,7 +143,9 @@ bool writeThrough(const std::string& path, mode_t mode, const std::function<bool
 }  // namespace
 
 bool SystemPlatform::createDirectory(const std::string& path) {
-  return ::mkdir(path.c_str(), 0777) == 0;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  lastFailure_ = std::strerror(errno);
+  return false;
 }
 
 std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
@@ -138,18 +168,69 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 }
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
-  return writeThrough(path, 0666, [bytes](int descriptor) { return writeAll(descriptor, bytes); });
+  return writeThrough(path, 0666, [bytes](int descriptor) { return writeAll(descriptor, bytes); },
+                      lastFailure_);
 }
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   OpenFile source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
-  if (!source.isOpen() || ::fstat(source.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (!source.isOpen() || ::fstat(source.get(), &status) != 0) {
+    lastFailure_ = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    lastFailure_ = "not a regular file";
+    return false;
+  }
   const mode_t permissions = status.st_mode & 07777;
   // The copy gets the permissions of the original, whatever the process's file creation mask.
   return writeThrough(to, permissions, [&source, &status, permissions](int descriptor) {
     return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor, status.st_size);
-  });
+  }, lastFailure_);
+}
+
+std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
+  if (path.size() >= PATH_MAX) return std::string(std::strerror(ENAMETOOLONG));
+  const std::string directory = directoryOf(path);
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  // The name limit of the nearest directory that exists: the file system that would hold it.
+  std::string existing = directory;
+  while (::access(existing.c_str(), F_OK) != 0 && existing != "/" && existing != ".") existing = directoryOf(existing);
+  const long nameMax = ::pathconf(existing.c_str(), _PC_NAME_MAX);
+  if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) return std::string(std::strerror(ENAMETOOLONG));
+  // Write and search permission in the directory, for the effective user as the real run has it.
+  if (existing == directory && ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return std::string(std::strerror(errno));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// An advisory lock on an open directory, given up with the descriptor.
+class LockedDirectory final : public DirectoryHold {
+ public:
+  explicit LockedDirectory(int descriptor) : directory_(descriptor) {}
+
+ private:
+  OpenFile directory_;
+};
+
+}  // namespace
+
+std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& path, bool wait) {
+  OpenFile directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!directory.isOpen()) return std::make_unique<DirectoryHold>();
+  int locked;
+  do {
+    locked = ::flock(directory.get(), LOCK_EX | (wait ? 0 : LOCK_NB));
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    if (errno == EWOULDBLOCK) return nullptr;
+    return std::make_unique<DirectoryHold>();  // a file system without locks: held by nothing
+  }
+  return std::make_unique<LockedDirectory>(directory.release());
 }
 
 }  // namespace vlm

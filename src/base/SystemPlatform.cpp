@@ -1,8 +1,10 @@
 #include "base/SystemPlatform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #ifndef _WIN32
@@ -46,6 +48,20 @@ std::optional<std::string> askUserName() {
 }
 
 }  // namespace
+
+std::string stagingFileName() {
+  // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
+  // one process repeat.
+  static std::uint64_t state = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  std::uint64_t mixed = (state += 0x9E3779B97F4A7C15u);
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+  mixed ^= mixed >> 31;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name(kStagingPrefix);
+  for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
+  return name;
+}
 
 std::string SystemPlatform::programDirectory() const {
   if (!programDirectory_) programDirectory_ = askProgramDirectory();

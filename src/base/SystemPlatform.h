@@ -5,9 +5,14 @@
 
 namespace vlm {
 
-// What is appended to a file's name for the sibling that new content goes to before it replaces
-// an existing file.
-inline constexpr std::string_view kStagingSuffix = ".vlm-partial";
+// How the name of a staging file begins: the file new content goes to before it is renamed over
+// its target. The rest of the name is random (stagingFileName).
+inline constexpr std::string_view kStagingPrefix = ".vlm-partial-";
+
+// A fresh staging file name: kStagingPrefix and sixteen random hexadecimal digits. No file the
+// tool writes has such a name, and a file of the user's that has one is never opened: staging
+// files are created exclusively, and another name is drawn when one is taken.
+std::string stagingFileName();
 
 class SystemPlatform final : public Platform {
  public:
@@ -22,8 +27,13 @@ class SystemPlatform final : public Platform {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  std::string lastFailureReason() const override { return lastFailure_; }
+  std::optional<std::string> creationRefusal(const std::string& path) const override;
+  std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
 
  private:
+  // The system's words for the last failed write or directory creation.
+  std::string lastFailure_;
   // Asked of the system once: neither changes while the program runs, and finding the user's
   // name can mean reading the user database.
   mutable std::optional<std::string> programDirectory_;

@@ -38,6 +38,10 @@ bool isBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), isControlOrBlank);
 }
 
+void checkGeneratedSize(std::size_t size) {
+  if (size > kLargestGeneratedText) throw GeneratedTextTooLarge();
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string out;
@@ -47,6 +51,8 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     std::size_t hit = text.find(from, pos);
     if (hit == std::string_view::npos) break;
     out.append(text, pos, hit - pos);
+    // What is built so far and what is still to come must fit.
+    if (to.size() > from.size()) checkGeneratedSize(out.size() + to.size() + (text.size() - hit - from.size()));
     out += to;
     pos = hit + from.size();
   }

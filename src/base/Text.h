@@ -2,6 +2,7 @@
 // Text helpers shared by the whole core. Texts are UTF-8 encoded std::string; lengths that the
 // generated code counts (alignment, padding) are counts of UTF-16 code units.
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,22 @@ std::string trimControl(std::string_view text);
 // True when nothing is left after trimControl.
 bool isBlank(std::string_view text);
 
+// The largest text a replacement may build: one generated file is at most 64 MiB. Values that
+// themselves hold placeholders could otherwise multiply a file into gigabytes.
+inline constexpr std::size_t kLargestGeneratedText = std::size_t{64} << 20;
+
+// Thrown by a replacement whose result would be larger than kLargestGeneratedText.
+class GeneratedTextTooLarge : public std::length_error {
+ public:
+  GeneratedTextTooLarge() : std::length_error("the generated file would be larger than 64 MiB") {}
+};
+
+// Throws GeneratedTextTooLarge when a text of `size` bytes is larger than kLargestGeneratedText.
+void checkGeneratedSize(std::size_t size);
+
 // Replaces every occurrence of `from` by `to`, left to right, without re-scanning inserted text.
-// An empty `from` changes nothing. Linear in the size of the text.
+// An empty `from` changes nothing. Linear in the size of the text. Throws GeneratedTextTooLarge
+// when the result would be larger than kLargestGeneratedText.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // In-place form of replaceAll.

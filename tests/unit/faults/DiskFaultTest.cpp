@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -49,6 +50,13 @@ class DiskPlatform final : public Platform {
   }
   bool copyFile(const std::string& from, const std::string& to) override {
     return disk.copyFile(from, to);
+  }
+  std::string lastFailureReason() const override { return disk.lastFailureReason(); }
+  std::optional<std::string> creationRefusal(const std::string& path) const override {
+    return disk.creationRefusal(path);
+  }
+  std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override {
+    return disk.holdDirectory(path, wait);
   }
 
   std::map<std::string, std::string> variables;
@@ -242,16 +250,132 @@ TEST_F(DiskFaultTest, SameNamedDirectoryOfTheUserIsNotReplaced) {
   EXPECT_EQ(slurp(out / "PluginActions.cpp/kept.txt"), "kept");
 }
 
-TEST_F(DiskFaultTest, LeftoverOfAnInterruptedReplacementIsReplaced) {
+// Links and names in the project directory that might lead a write elsewhere: a link named like
+// a staging file (the fixed staging name of an earlier version, or one that looks random), a link
+// or a second hard link named as a target. The write replaces the entry at the target's name and
+// never writes through it; the files outside the project directory keep their bytes, and the
+// user's own files named like staging files are left alone.
+TEST_F(DiskFaultTest, LinksAndStagingLikeNamesNeverLeadAWriteElsewhere) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& out, const fs::path& victim)> arrange;
+    std::vector<std::string> userFilesKept;  // in the project directory, with their bytes checked
+  };
+  const std::string victimBytes = "a file outside the project directory";
+  const Row rows[] = {
+      {"symbolic link named like the old staging file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_symlink(victim, out / "Cam.vcproj.vlm-partial"); },
+       {}},
+      {"hard link named like the old staging file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_hard_link(victim, out / "PluginActions.cpp.vlm-partial"); },
+       {}},
+      {"symbolic link named as a filled file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_symlink(victim, out / "Cam.vcproj"); }, {}},
+      {"symbolic link named as a copied file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_symlink(victim, out / "PluginActions.cpp"); }, {}},
+      {"hard link named as a filled file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_hard_link(victim, out / "Cam.vcproj"); }, {}},
+      {"hard link named as a copied file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_hard_link(victim, out / "PluginActions.cpp"); }, {}},
+      {"dangling link named as a new file",
+       [](const fs::path& out, const fs::path& victim) { fs::create_symlink(victim.parent_path() / "new.txt", out / "Cam.vcproj"); },
+       {}},
+      {"the user's files named like staging files",
+       [](const fs::path& out, const fs::path&) {
+         write(out / "Cam.vcproj.vlm-partial", "the user's notes");
+         write(out / ".vlm-partial-0123456789abcdef", "the user's other notes");
+       },
+       {"Cam.vcproj.vlm-partial", ".vlm-partial-0123456789abcdef"}},
+  };
+  write(pluginDir / "PluginActions.cpp", "// actions");
   write(pluginDir / "VlmPluginVC7_1.vcproj", "{projectname}");
-  write(out / "Cam.vcproj", "the file the interrupted write was to replace");
-  write(out / "Cam.vcproj.vlm-partial", "half of an earlier write");
+  const fs::path outside = root / "outside";
+  for (const Row& row : rows) {
+    fs::remove_all(out);
+    fs::remove_all(outside);
+    fs::create_directories(out);
+    write(outside / "victim.txt", victimBytes);
+    row.arrange(out, outside / "victim.txt");
+    std::map<std::string, std::string> kept;
+    for (const std::string& name : row.userFilesKept) kept[name] = slurp(out / name);
+    host = {};
 
-  generate();
+    generate();
 
-  EXPECT_EQ(logAfterHeader(), (std::vector<std::string>{creating("Cam.vcproj")}));
-  EXPECT_EQ(tree(out), (std::vector<std::string>{"Cam.vcproj"}));
-  EXPECT_EQ(slurp(out / "Cam.vcproj"), "Cam");
+    EXPECT_EQ(tree(outside), (std::vector<std::string>{"victim.txt"})) << row.name;
+    EXPECT_EQ(slurp(outside / "victim.txt"), victimBytes) << row.name;
+    EXPECT_FALSE(fs::is_symlink(out / "Cam.vcproj")) << row.name;
+    EXPECT_FALSE(fs::is_symlink(out / "PluginActions.cpp")) << row.name;
+    EXPECT_EQ(slurp(out / "Cam.vcproj"), "Cam") << row.name;
+    EXPECT_EQ(slurp(out / "PluginActions.cpp"), "// actions") << row.name;
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(slurp(out / name), bytes) << row.name;
+    // Nothing but the written files, what the row put there, and no staging file left.
+    for (const std::string& name : tree(out)) {
+      const bool staging = name.rfind(".vlm-partial-", 0) == 0;
+      EXPECT_TRUE(!staging || kept.count(name) != 0) << row.name << ": " << name;
+    }
+    EXPECT_EQ(logAfterHeader(), (std::vector<std::string>{creating("PluginActions.cpp"), creating("Cam.vcproj")}))
+        << row.name;
+  }
+}
+
+// A run killed at any moment leaves each file whole or absent: never a file that looks finished
+// and is not. The child writes a large file again and again and is killed part-way.
+TEST_F(DiskFaultTest, KilledWriteLeavesTheFileWholeOrAbsent) {
+  const std::string bytes(8u << 20, 'k');
+  for (int delayMs : {0, 3, 10, 30}) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SystemPlatform disk;
+      for (;;) disk.writeFile((out / "PluginActions.cpp").string(), bytes);
+    }
+    ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (fs::exists(out / "PluginActions.cpp")) {
+      EXPECT_EQ(fs::file_size(out / "PluginActions.cpp"), bytes.size()) << delayMs;
+    }
+  }
+}
+
+// Two runs into one directory: while one holds it, another does not get it without waiting, and
+// the hold leaves nothing in the directory.
+TEST_F(DiskFaultTest, DirectoryIsHeldAgainstOtherRunsAndLeavesNothing) {
+  SystemPlatform disk;
+  fs::create_directories(out);
+  {
+    const std::unique_ptr<DirectoryHold> first = disk.holdDirectory(out.string(), false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(disk.holdDirectory(out.string(), false), nullptr);
+  }
+  EXPECT_NE(disk.holdDirectory(out.string(), false), nullptr);
+  EXPECT_TRUE(tree(out).empty());
+  EXPECT_NE(disk.holdDirectory((out / "missing").string(), false), nullptr);  // held by nothing
+}
+
+// What the system says where a write or a directory cannot be made, and what it is known to
+// refuse before anything is written (the dry run's check).
+TEST_F(DiskFaultTest, FailuresCarryTheSystemsReason) {
+  SystemPlatform disk;
+  write(root / "file", "a file");
+  EXPECT_FALSE(disk.writeFile((root / "file/inner.txt").string(), "x"));
+  EXPECT_EQ(disk.lastFailureReason(), "Not a directory");
+  EXPECT_FALSE(disk.createDirectory((root / "missing/dir").string()));
+  EXPECT_EQ(disk.lastFailureReason(), "No such file or directory");
+  EXPECT_FALSE(disk.writeFile(root.string(), "x"));
+  EXPECT_EQ(disk.lastFailureReason(), "Is a directory");
+
+  const std::string longName(300, 'n');
+  EXPECT_FALSE(disk.writeFile((root / longName).string(), "x"));
+  EXPECT_EQ(disk.lastFailureReason(), "File name too long");
+  EXPECT_EQ(disk.creationRefusal((root / longName).string()), "File name too long");
+  EXPECT_EQ(disk.creationRefusal((root / "missing" / longName).string()), "File name too long");
+  EXPECT_EQ(disk.creationRefusal(root.string() + std::string(5000, '/') + "x"), "File name too long");
+  EXPECT_EQ(disk.creationRefusal((root / "fine.txt").string()), std::nullopt);
 }
 
 // The disk refuses to let a file grow past 64 KiB (a full disk or a quota behaves the same): the
