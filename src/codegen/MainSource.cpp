@@ -161,6 +161,11 @@ class PlaceholderFiller {
     const std::vector<std::size_t> hits = matches(placeholder);
     if (hits.empty()) return;
     const std::string_view inserted = later ? std::string_view() : value;
+    // The file as it will be released: the text, the values waiting in holes, and these.
+    std::size_t waiting = 0;
+    for (const Hole& hole : holes_) waiting += hole.value.size();
+    checkGeneratedSize(text_.size() - hits.size() * placeholder.size() + waiting +
+                       hits.size() * value.size());
     spare_.clear();
     spare_.reserve(text_.size() - hits.size() * placeholder.size() + hits.size() * inserted.size());
     std::vector<Hole> holes;

@@ -7,6 +7,7 @@
 
 namespace vlm {
 
+// Throws GeneratedTextTooLarge when the source would be larger than kLargestGeneratedText.
 std::string GenerateMainSource(std::string templateText, const ProjectRequest& request,
                                bool isDelphi, const CodeTemplates& codeTemplates);
 

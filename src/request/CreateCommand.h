@@ -1,7 +1,9 @@
 #pragma once
 // The create command: the plugin project, then the dialog project, as the request chooses.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "templates/TemplateGenerator.h"
 
@@ -11,7 +13,41 @@ namespace vlm {
 // leave the project directory ("/" or "\" in it, "." or "..") is refused before anything is written.
 std::optional<std::string> requestRefusal(const ProjectRequest& request);
 
-// Runs the create command: on a refusal shows it as a message and writes nothing.
+// What writing a file does to what is at its path now.
+enum class FileChange {
+  Created,    // nothing there yet (or something that is not a file, which the write will fail on)
+  Replaced,   // a file whose bytes differ from what the run writes: the user's changes would go
+  Identical,  // a file that already holds exactly these bytes
+};
+
+struct PlannedFile {
+  std::string path;
+  FileChange change;
+};
+
+// Every file the plans write, once each, in the order of its first write; a file written twice
+// is judged by what is left after its last write.
+std::vector<PlannedFile> plannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform);
+
+// The paths of the files that would be replaced.
+std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files);
+
+// Asked, once everything is planned and the project directory is held, with every file the
+// command would write; true to go on, false to write nothing.
+using WriteDecision = std::function<bool(const std::vector<PlannedFile>& files)>;
+
+enum class CreateOutcome {
+  Done,        // the runs were carried out (each may have logged its own error line)
+  Refused,     // the request cannot be generated; the reason was shown as a message
+  NothingToDo, // no project kind chosen, or no compiler row of that name
+  Declined,    // the decision said no: nothing was written
+};
+
+// Runs the create command. Both runs are planned first; then the project directory is held
+// against other runs of the tool, the decision is asked, and the runs are carried out.
+CreateOutcome RunCreateCommand(const GenerationContext& context, const WriteDecision& decide);
+
+// The create command that replaces every file without asking.
 void RunCreateCommand(const GenerationContext& context);
 
 }  // namespace vlm

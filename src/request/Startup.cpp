@@ -9,8 +9,11 @@ std::string startupProjectDirectory(const Platform& platform) {
   (void)platform;
   return R"(c:\Velmorand\NewPlugins)";
 #else
-  return joinPath(joinPath(platform.environmentVariable("HOME").value_or(""), "Velmorand"),
-                  "NewPlugins");
+  // Without a home directory there is no place to suggest: the field starts empty, and a create
+  // is refused until the user names a directory.
+  const std::string home = platform.environmentVariable("HOME").value_or("");
+  if (home.empty()) return "";
+  return joinPath(joinPath(home, "Velmorand"), "NewPlugins");
 #endif
 }
 

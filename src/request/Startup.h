@@ -5,7 +5,8 @@
 
 namespace vlm {
 
-// The start-up project directory: $HOME/Velmorand/NewPlugins (POSIX), c:\Velmorand\NewPlugins (Windows).
+// The start-up project directory: $HOME/Velmorand/NewPlugins (POSIX; empty without HOME),
+// c:\Velmorand\NewPlugins (Windows).
 std::string startupProjectDirectory(const Platform& platform);
 
 // The start-up DLL destination: a build-tool macro chosen by VLMPATH and VLMBINPATH, then "\MediaPlugins".

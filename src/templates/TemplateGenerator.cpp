@@ -53,19 +53,50 @@ bool isSkippedDialogEntry(std::string_view name) {
   return name.size() >= 4 && name.substr(name.size() - 4) == ".scc";
 }
 
-// Everything one call of GenerateTemplate works with.
+// Turns what a planning walk says to its host into steps of the plan.
+class StepRecorder final : public Host {
+ public:
+  explicit StepRecorder(std::vector<PlanStep>& steps) : steps_(steps) {}
+  void appendLog(const std::string& line) override { steps_.push_back({PlanStep::Kind::LogLine, line, {}}); }
+  void showMessage(const std::string& text, const std::string& caption) override {
+    steps_.push_back({PlanStep::Kind::Message, text, caption});
+  }
+  void reportBesideLog(const std::string& line) override { steps_.push_back({PlanStep::Kind::Aside, line, {}}); }
+
+ private:
+  std::vector<PlanStep>& steps_;
+};
+
+// Path separators and the characters Windows forbids in file names.
+constexpr std::string_view kNotInFileNames = R"(/\:*?"<>|)";
+
+// A name as part of a file name: those characters and control characters become "_", so that a
+// user or computer name never leads out of the project directory.
+std::string asFileNamePart(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 32 || kNotInFileNames.find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  return name;
+}
+
+// Everything one call of PlanTemplate works with. The walk only decides; nothing is written.
 class TemplateWalk {
  public:
   TemplateWalk(const GenerationContext& context, std::string projectDirectory,
                const TemplateInfo& info, bool isDelphi, bool isDialog)
-      : context_(context), projectDirectory_(std::move(projectDirectory)), info_(info),
-        isDelphi_(isDelphi), isDialog_(isDialog) {}
+      : context_(context), info_(info), isDelphi_(isDelphi), isDialog_(isDialog),
+        recorder_(plan_.steps) {
+    plan_.projectDirectory = std::move(projectDirectory);
+  }
 
-  void run();
+  TemplateRunPlan run();
 
  private:
-  std::string newNameOf(const std::string& name) const;
-  // Each treatment returns false when a template file could not be read or a target not written.
+  std::string newNameOf(const std::string& name);
+  // Each treatment returns false when the run ends there (a template file that cannot be read,
+  // a text that would grow too large).
   bool treatEntry(const std::string& name);
   bool writeMainSource(const std::string& name, const std::string& newName);
   bool writeProjectFile(const std::string& name, const std::string& newName);
@@ -76,46 +107,48 @@ class TemplateWalk {
   SubstitutionValues substitutionValues() const;
 
   const GenerationContext& context_;
-  std::string projectDirectory_;
   const TemplateInfo& info_;
   bool isDelphi_;
   bool isDialog_;
+  TemplateRunPlan plan_;
+  StepRecorder recorder_;
   SdkLocation sdk_;
   std::string templateDir_;
   std::string projectNameInUse_;
 };
 
-void TemplateWalk::run() {
-  Platform& platform = context_.platform;
-  Host& host = context_.host;
+TemplateRunPlan TemplateWalk::run() {
+  const Platform& platform = context_.platform;
+  const std::string& projectDirectory = plan_.projectDirectory;
   const std::string sdkPathVariable = variableWithoutTrailingSeparator(platform, "VLMSDKPATH");
   if (sdkPathVariable.empty() && variableWithoutTrailingSeparator(platform, "VlmProjects").empty()) {
-    host.showMessage(std::string(kSdkNotInstalledText), std::string(kProgramCaption));
+    recorder_.showMessage(std::string(kSdkNotInstalledText), std::string(kProgramCaption));
   }
-  host.appendLog("SDK Path: " + sdkPathVariable);
-  host.appendLog("");
+  recorder_.appendLog("SDK Path: " + sdkPathVariable);
+  recorder_.appendLog("");
 
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
 
-  host.appendLog("Creating directory " + projectDirectory_);
+  recorder_.appendLog("Creating directory " + projectDirectory);
   if (!platform.directoryExists(templateDir_)) {
-    host.showMessage(templateDirectoryMissingText(templateDir_),
-                     std::string(kTemplateDirectoryMissingCaption));
+    recorder_.showMessage(templateDirectoryMissingText(templateDir_),
+                          std::string(kTemplateDirectoryMissingCaption));
   }
-  ForceProjectDirectory(platform, projectDirectory_);
+  plan_.steps.push_back({PlanStep::Kind::ForceDirectory, projectDirectory, {}});
 
   const std::vector<std::string> entries = platform.listDirectory(templateDir_);
   for (const std::string& name : entries) {
     if (!treatEntry(name)) {
-      host.appendLog(std::string(kErrorLinePrefix) + projectDirectory_);
-      return;
+      plan_.steps.push_back({PlanStep::Kind::EndWithError, {}, {}});
+      break;
     }
   }
+  return std::move(plan_);
 }
 
-std::string TemplateWalk::newNameOf(const std::string& name) const {
+std::string TemplateWalk::newNameOf(const std::string& name) {
   std::string newName = name;
   if (isProjectNamed(name, info_)) newName = projectNameInUse_ + name.substr(name.find('.'));
   if (containsIgnoreAsciiCase(newName, kUserConfigMarker)) {
@@ -125,7 +158,7 @@ std::string TemplateWalk::newNameOf(const std::string& name) const {
     for (std::size_t hit; (hit = newName.find(kUserConfigMarker, pos)) != std::string::npos;
          pos = hit + kUserConfigMarker.size()) {
       replaced += newName.substr(pos, hit - pos);
-      replaced += GetUserConfigName(context_.platform, context_.host);
+      replaced += GetUserConfigName(context_.platform, recorder_);
     }
     newName = replaced + newName.substr(pos);
   }
@@ -165,21 +198,26 @@ bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& n
 }
 
 void TemplateWalk::copyEntry(const std::string& name) {
-  const std::string target = joinPath(projectDirectory_, name);
-  context_.host.appendLog("Creating file " + target);
-  if (!context_.platform.copyFile(joinPath(templateDir_, name), target)) {
-    // A copy that failed is reported, and the walk goes on with the next entry.
-    context_.host.appendLog(std::string(kErrorLinePrefix) + target);
-  }
+  const std::string target = joinPath(plan_.projectDirectory, name);
+  recorder_.appendLog("Creating file " + target);
+  plan_.steps.push_back({PlanStep::Kind::CopyFile, target, joinPath(templateDir_, name)});
 }
 
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,
                                 const std::function<std::string(std::string)>& transform) {
-  const std::string target = joinPath(projectDirectory_, newName);
-  context_.host.appendLog("Creating file " + target);
+  const std::string target = joinPath(plan_.projectDirectory, newName);
+  recorder_.appendLog("Creating file " + target);
   std::optional<std::string> bytes = context_.platform.readFile(joinPath(templateDir_, name));
   if (!bytes) return false;
-  return context_.platform.writeFile(target, encodeAnsi(transform(decodeAnsi(std::move(*bytes)))));
+  try {
+    std::string text = transform(decodeAnsi(std::move(*bytes)));
+    checkGeneratedSize(text.size());
+    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, encodeAnsi(std::move(text))});
+  } catch (const GeneratedTextTooLarge& tooLarge) {
+    recorder_.reportBesideLog("cannot write " + target + ": " + tooLarge.what() + "; the run stops");
+    return false;
+  }
+  return true;
 }
 
 SubstitutionValues TemplateWalk::substitutionValues() const {
@@ -200,41 +238,33 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   return values;
 }
 
-// "C:" for a drive path, "\\server\share" for a network path, empty otherwise.
-std::string drivePart(const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
-  if (path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1])) {
-    std::size_t server = path.find_first_of("/\\", 2);
-    if (server == std::string::npos) return path;
-    std::size_t share = path.find_first_of("/\\", server + 1);
-    return share == std::string::npos ? path : path.substr(0, share);
-  }
-  return "";
-}
-
 }  // namespace
+
+TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string& projectDirectory,
+                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
+  return TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog).run();
+}
 
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog).run();
+  const TemplateRunPlan plan = PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+  const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
+  CarryOutPlan(plan, context.platform, context.host);
 }
 
-void ForceProjectDirectory(Platform& platform, const std::string& path) {
-  const std::string drive = drivePart(path);
-  std::vector<std::string> chain;
-  // Only the missing part of the path is created, from the deepest directory that exists down.
-  for (std::string current = path; !current.empty() && current != drive && !platform.directoryExists(current);
-       current = parentPath(current)) {
-    chain.push_back(current);
-  }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) platform.createDirectory(*it);
+std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,
+                                                    const std::string& projectDirectory) {
+  ForceProjectDirectory(platform, projectDirectory);
+  if (std::unique_ptr<DirectoryHold> hold = platform.holdDirectory(projectDirectory, false)) return hold;
+  host.reportBesideLog("waiting for another run that writes into " + projectDirectory);
+  return platform.holdDirectory(projectDirectory, true);
 }
 
 std::string GetUserConfigName(const Platform& platform, Host& host) {
   const std::optional<std::string> user = platform.userName();
   const std::optional<std::string> computer = platform.computerName();
   if (!user || !computer) host.showMessage(std::string(kLocalNameText), std::string(kProgramCaption));
-  return computer.value_or("") + "." + user.value_or("");
+  return asFileNamePart(computer.value_or("")) + "." + asFileNamePart(user.value_or(""));
 }
 
 }  // namespace vlm

@@ -7,6 +7,7 @@
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
 #include "templates/CompilerTargets.h"
+#include "templates/TemplatePlan.h"
 
 namespace vlm {
 
@@ -19,14 +20,25 @@ struct GenerationContext {
   const CodeTemplates& codeTemplates;
 };
 
-// Generates one project; failures become log lines and messages, never exceptions.
+// Decides everything one run will do, writing nothing: the template directory is listed, every
+// template read and filled, and each log line, message and file becomes a step of the plan.
+// Reads the system through the context's platform; the host is not used.
+TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string& projectDirectory,
+                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);
+
+// Generates one project: plans it, holds the project directory against other runs (waiting for
+// one that writes there, and saying so beside the log), and carries the plan out. Failures become
+// log lines and messages, never exceptions.
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);
 
-// Creates the path and every missing parent directory; failures pass silently.
-void ForceProjectDirectory(Platform& platform, const std::string& path);
+// Creates the project directory and holds it against other runs of the tool, waiting while one
+// writes there (and telling the host so). A directory that cannot be created is not held.
+std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,
+                                                    const std::string& projectDirectory);
 
-// Computer name, ".", user name.
+// Computer name, ".", user name; a character that cannot stand in a file name (a path separator,
+// one of : * ? " < > |, a control character) is written as "_".
 std::string GetUserConfigName(const Platform& platform, Host& host);
 
 }  // namespace vlm

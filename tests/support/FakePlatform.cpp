@@ -55,8 +55,15 @@ bool FakePlatform::fileExists(const std::string& path) const {
 }
 
 bool FakePlatform::createDirectory(const std::string& path) {
-  if (uncreatable.count(path) != 0 || fileExists(path)) return false;
-  if (!directoryExists(parentPath(path)) && !parentPath(path).empty()) return false;
+  if (fileExists(path)) return false;
+  if (uncreatable.count(path) != 0) {
+    lastFailure = "Permission denied (injected)";
+    return false;
+  }
+  if (!directoryExists(parentPath(path)) && !parentPath(path).empty()) {
+    lastFailure = "No such file or directory";
+    return false;
+  }
   directories.insert(path);
   return true;
 }
@@ -69,9 +76,14 @@ std::optional<std::string> FakePlatform::readFile(const std::string& path) const
 }
 
 bool FakePlatform::writeFile(const std::string& path, std::string_view bytes) {
-  if (unwritable.count(path) != 0 || directories.count(path) != 0) return false;
-  if (!directoryExists(parentPath(path))) return false;
-  if (writesBeforeFailure >= 0 && writesDone >= writesBeforeFailure) return false;
+  auto fail = [this](const char* reason) {
+    lastFailure = reason;
+    return false;
+  };
+  if (unwritable.count(path) != 0) return fail("Permission denied (injected)");
+  if (directories.count(path) != 0) return fail("Is a directory");
+  if (!directoryExists(parentPath(path))) return fail("No such file or directory");
+  if (writesBeforeFailure >= 0 && writesDone >= writesBeforeFailure) return fail("No space left on device (injected)");
   ++writesDone;
   files[path] = std::string(bytes);
   return true;
@@ -79,7 +91,31 @@ bool FakePlatform::writeFile(const std::string& path, std::string_view bytes) {
 
 bool FakePlatform::copyFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> bytes = readFile(from);
-  return bytes && writeFile(to, *bytes);
+  if (!bytes) {
+    lastFailure = "Permission denied (injected)";
+    return false;
+  }
+  return writeFile(to, *bytes);
+}
+
+std::unique_ptr<DirectoryHold> FakePlatform::holdDirectory(const std::string& path, bool wait) {
+  holdRequests.push_back({path, wait});
+  if (heldElsewhere.count(path) != 0 && !wait) return nullptr;
+
+  // Held while it lives, in the platform's record.
+  class Hold final : public DirectoryHold {
+   public:
+    Hold(std::set<std::string>& held, std::string path) : held_(held), path_(std::move(path)) {
+      held_.insert(path_);
+    }
+    ~Hold() override { held_.erase(path_); }
+
+   private:
+    std::set<std::string>& held_;
+    std::string path_;
+  };
+  heldElsewhere.erase(path);  // the other run has finished: the wait is over
+  return std::make_unique<Hold>(held, path);
 }
 
 }  // namespace vlm::test

@@ -36,6 +36,8 @@ class FakePlatform : public Platform {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  std::string lastFailureReason() const override { return lastFailure; }
+  std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
 
   std::map<std::string, std::string> variables;
   std::string programDir = "/opt/Velmorand/VlmRecPluginSDK/Bin";
@@ -51,6 +53,13 @@ class FakePlatform : public Platform {
   // When set, every write after this many successful writes fails.
   int writesBeforeFailure = -1;
   int writesDone = 0;
+  // What the last failed write or directory creation gave as its reason.
+  std::string lastFailure;
+  // Directories held by a run, and every hold asked for (path, waiting or not), in order.
+  std::set<std::string> held;
+  std::vector<std::pair<std::string, bool>> holdRequests;
+  // Directories another run holds: a hold that does not wait is refused, one that waits is given.
+  std::set<std::string> heldElsewhere;
 };
 
 // Collects the log and the messages a run produces.
@@ -60,12 +69,14 @@ class RecordingHost : public Host {
   void showMessage(const std::string& text, const std::string& caption) override {
     messages.push_back({caption, text});
   }
+  void reportBesideLog(const std::string& line) override { besideLog.push_back(line); }
   struct Message {
     std::string caption;
     std::string text;
   };
   std::vector<std::string> log;
   std::vector<Message> messages;
+  std::vector<std::string> besideLog;
 };
 
 }  // namespace vlm::test

@@ -50,5 +50,17 @@ TEST(Startup, RequestHoldsTheStartUpValues) {
   EXPECT_FALSE(request.createDialogProject);
 }
 
+#ifndef _WIN32
+// Without a home directory nothing is suggested: writing below the root of the file system is
+// never what the user meant.
+TEST(Startup, ProjectDirectoryIsEmptyWithoutAHome) {
+  for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+    test::FakePlatform platform;
+    if (home) platform.setVariable("HOME", home);
+    EXPECT_EQ(startupRequest(platform).projectDirectory, "") << (home ? "empty HOME" : "no HOME");
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace vlm

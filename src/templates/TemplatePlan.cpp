@@ -1,0 +1,107 @@
+#include "templates/TemplatePlan.h"
+
+#include "base/Paths.h"
+#include "templates/Messages.h"
+
+namespace vlm {
+namespace {
+
+std::string failureLine(const std::string& what, const std::string& path, const Platform& platform) {
+  std::string reason = platform.lastFailureReason();
+  return "cannot " + what + " " + path + (reason.empty() ? "" : ": " + reason);
+}
+
+// "C:" for a drive path, "\\server\share" for a network path, empty otherwise.
+std::string drivePart(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+  if (path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1])) {
+    std::size_t server = path.find_first_of("/\\", 2);
+    if (server == std::string::npos) return path;
+    std::size_t share = path.find_first_of("/\\", server + 1);
+    return share == std::string::npos ? path : path.substr(0, share);
+  }
+  return "";
+}
+
+// Carries out the steps of one run; stops at the first step that ends it.
+class PlanRunner {
+ public:
+  PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host)
+      : plan_(plan), platform_(platform), host_(host) {}
+
+  void run() {
+    for (const PlanStep& step : plan_.steps) {
+      if (!carryOut(step)) {
+        host_.appendLog(std::string(kErrorLinePrefix) + plan_.projectDirectory);
+        return;
+      }
+    }
+  }
+
+ private:
+  // False when the run ends with this step.
+  bool carryOut(const PlanStep& step) {
+    switch (step.kind) {
+      case PlanStep::Kind::LogLine:
+        host_.appendLog(step.text);
+        return true;
+      case PlanStep::Kind::Message:
+        host_.showMessage(step.text, step.detail);
+        return true;
+      case PlanStep::Kind::Aside:
+        host_.reportBesideLog(step.text);
+        return true;
+      case PlanStep::Kind::ForceDirectory:
+        ForceProjectDirectory(platform_, step.text, &host_);
+        return true;
+      case PlanStep::Kind::WriteFile:
+        return writeFile(step.text, step.detail);
+      case PlanStep::Kind::CopyFile:
+        copyFile(step.detail, step.text);
+        return true;
+      case PlanStep::Kind::EndWithError:
+        return false;
+    }
+    return false;
+  }
+
+  bool writeFile(const std::string& path, const std::string& bytes) {
+    if (platform_.writeFile(path, bytes)) return true;
+    host_.reportBesideLog(failureLine("write", path, platform_));
+    return false;
+  }
+
+  void copyFile(const std::string& from, const std::string& to) {
+    if (platform_.copyFile(from, to)) return;
+    // A copy that failed is reported, and the walk goes on with the next entry.
+    host_.reportBesideLog(failureLine("copy " + from + " to", to, platform_));
+    host_.appendLog(std::string(kErrorLinePrefix) + to);
+  }
+
+  const TemplateRunPlan& plan_;
+  Platform& platform_;
+  Host& host_;
+};
+
+}  // namespace
+
+void CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
+  PlanRunner(plan, platform, host).run();
+}
+
+void ForceProjectDirectory(Platform& platform, const std::string& path, Host* host) {
+  const std::string drive = drivePart(path);
+  std::vector<std::string> chain;
+  // Only the missing part of the path is created, from the deepest directory that exists down.
+  for (std::string current = path; !current.empty() && current != drive && !platform.directoryExists(current);
+       current = parentPath(current)) {
+    chain.push_back(current);
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!platform.createDirectory(*it) && host != nullptr && !platform.fileExists(*it)) {
+      host->reportBesideLog(failureLine("create directory", *it, platform));
+    }
+  }
+}
+
+}  // namespace vlm

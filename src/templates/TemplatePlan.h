@@ -1,0 +1,46 @@
+#pragma once
+// What one template run will do, decided before it does any of it: every log line, message,
+// directory and file, in order. A run is first planned (templates read, texts filled), then
+// carried out; so the files it will write, and their bytes, are known before the first is written.
+#include <string>
+#include <vector>
+
+#include "base/Host.h"
+#include "base/Platform.h"
+
+namespace vlm {
+
+// One step of a run. Which texts a step uses depends on its kind.
+struct PlanStep {
+  enum class Kind {
+    LogLine,         // text: the line
+    Message,         // text: the message; detail: its caption
+    Aside,           // text: a line beside the log (Host::reportBesideLog)
+    ForceDirectory,  // text: the project directory, created with every missing parent
+    WriteFile,       // text: the path; detail: the bytes. When it fails the run ends with its error line
+    CopyFile,        // text: the target; detail: the template file. When it fails the run reports it and goes on
+    EndWithError,    // the run ends here with its error line (a template unreadable, a file too large)
+  };
+  Kind kind;
+  std::string text;
+  std::string detail;
+};
+
+struct TemplateRunPlan {
+  std::string projectDirectory;
+  std::vector<PlanStep> steps;
+};
+
+// Carries the plan out in order. A file that cannot be written, or a template read that failed
+// while planning, ends the run with "#### Error creating / copying " and the project directory; a
+// failed copy adds the error line with its target and the run goes on. Beside the log, the host
+// hears the path and the system's reason for every failed write and directory creation.
+void CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
+
+// Creates the path and every missing parent directory; a directory that cannot be created is
+// passed over (a missing project directory shows up as the failure of the first file written).
+// With a host, each directory that could not be created for another reason than being there
+// already is reported beside the log with the system's reason.
+void ForceProjectDirectory(Platform& platform, const std::string& path, Host* host = nullptr);
+
+}  // namespace vlm

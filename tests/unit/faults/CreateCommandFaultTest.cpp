@@ -1,0 +1,260 @@
+// A create command against what is already in the project directory and against values that
+// would multiply a file: files the user changed are replaced only with consent, a refusal writes
+// nothing, every failed write is named beside the log with the system's reason, and a generated
+// file never grows past its bound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "actions/ActionCheckList.h"
+#include "codegen/CodeTemplates.h"
+#include "request/CreateCommand.h"
+#include "support/FakePlatform.h"
+
+namespace vlm {
+namespace {
+
+const std::string kProjects = "/p/Projects";
+const std::string kSdk = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
+const std::string kPluginDir = kSdk + "/Templates/CPP/VC7_1";
+const std::string kDialogDir = kSdk + "/TemplatesSettingsDialog/CPP/VC7_1";
+const std::string kOut = "/home/alice/Plugins/Cam";
+const std::string kError = "#### Error creating / copying " + kOut;
+
+std::vector<std::string> allActionNames() {
+  VectorCheckList list;
+  FillActionCheckList(list);
+  list.setAllTicked(true);
+  return tickedActionNames(list.rows);
+}
+
+class CreateCommandFaultTest : public ::testing::Test {
+ protected:
+  CreateCommandFaultTest() {
+    platform.setVariable("VlmProjects", kProjects);
+    platform.setVariable("VLMSDKPATH", "/sdk");
+    platform.addFile(kPluginDir + "/PluginActions.cpp", "// actions\r\n");
+    platform.addFile(kPluginDir + "/VlmPluginVC7_1.cpp", "// {binDir}\r\n{devprop}\r\n");
+    platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj", "Name=\"{projectname}\"\r\n");
+    platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj._UserConfig_.user", "user\r\n");
+    platform.addFile(kDialogDir + "/VlmPluginDialogVC7_1.vcproj", "Name=\"{projectname}\"\r\n");
+    platform.addFile(kDialogDir + "/Dialog.h", "// {projectname}\r\n");
+    request.compiler = "VisualC 2003 (VC 7.1)";
+    request.projectName = "Cam";
+    request.projectDirectory = kOut;
+    request.pluginDestinationDir = "$(VlmPath)\\MediaPlugins";
+    request.createDialogProject = true;
+  }
+
+  // Runs the create command; the decision records what it was shown and, when a file would be
+  // replaced, answers `replace`.
+  CreateOutcome run(bool replace) {
+    host = {};
+    shown.clear();
+    return RunCreateCommand({request, platform, host, codeTemplates},
+                            [this, replace](const std::vector<PlannedFile>& files) {
+                              for (const PlannedFile& file : files) shown[file.path.substr(kOut.size() + 1)] = file.change;
+                              return replace || changedFiles(files).empty();
+                            });
+  }
+
+  std::map<std::string, std::string> projectFiles() const {
+    std::map<std::string, std::string> files;
+    for (const std::string& path : platform.filesBelow(kOut)) files[path.substr(kOut.size() + 1)] = platform.file(path);
+    return files;
+  }
+
+  test::FakePlatform platform;
+  test::RecordingHost host;
+  ProjectRequest request;
+  CodeTemplates codeTemplates;
+  std::map<std::string, FileChange> shown;
+};
+
+// What the user did to the project directory after a first create, and what a second create
+// with the same request makes of it.
+struct OverwriteRow {
+  const char* name;
+  std::function<void(test::FakePlatform&)> userEdits;
+  bool replace;  // the answer to the question
+  CreateOutcome outcome;
+  std::map<std::string, FileChange> shown;  // what the question was shown, by file name
+};
+
+void PrintTo(const OverwriteRow& row, std::ostream* out) { *out << row.name; }
+
+const std::map<std::string, FileChange> kAllIdentical = {
+    {"PluginActions.cpp", FileChange::Identical}, {"Cam.cpp", FileChange::Identical},
+    {"Cam.vcproj", FileChange::Identical},        {"Cam.vcproj.PC1.alice.user", FileChange::Identical},
+    {"CamDialog.vcproj", FileChange::Identical},  {"Dialog.h", FileChange::Identical}};
+
+std::map<std::string, FileChange> with(std::map<std::string, FileChange> changes,
+                                       const std::map<std::string, FileChange>& rows) {
+  for (const auto& [name, change] : rows) changes[name] = change;
+  return changes;
+}
+
+void editMainSourceAndActions(test::FakePlatform& p) {
+  p.files[kOut + "/Cam.cpp"] += "// the user's handler\r\n";
+  p.files[kOut + "/PluginActions.cpp"] = "// the user's actions\r\n";
+}
+
+const OverwriteRow kOverwriteRows[] = {
+    {"UnchangedFilesAreNoChange", [](test::FakePlatform&) {}, false, CreateOutcome::Done, kAllIdentical},
+    {"EditedFilesDeclinedWriteNothing", editMainSourceAndActions, false, CreateOutcome::Declined,
+     with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
+    {"EditedFilesReplacedWithConsent", editMainSourceAndActions, true, CreateOutcome::Done,
+     with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
+    {"DeletedFileIsCreatedAgain", [](test::FakePlatform& p) { p.files.erase(kOut + "/Dialog.h"); }, false,
+     CreateOutcome::Done, with(kAllIdentical, {{"Dialog.h", FileChange::Created}})},
+    {"UnreadableFileCountsAsChanged", [](test::FakePlatform& p) { p.unreadable.insert(kOut + "/Cam.vcproj"); },
+     false, CreateOutcome::Declined, with(kAllIdentical, {{"Cam.vcproj", FileChange::Replaced}})},
+    {"UsersOwnFilesAreNotTheRunsBusiness", [](test::FakePlatform& p) { p.addFile(kOut + "/notes.txt", "mine"); },
+     false, CreateOutcome::Done, kAllIdentical},
+};
+
+class OverwriteFaultTest : public CreateCommandFaultTest,
+                           public ::testing::WithParamInterface<OverwriteRow> {};
+
+TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
+  const OverwriteRow& row = GetParam();
+  ASSERT_EQ(run(true), CreateOutcome::Done);
+  const std::map<std::string, std::string> generated = projectFiles();
+  row.userEdits(platform);
+  const std::map<std::string, std::string> beforeSecondRun = projectFiles();
+
+  EXPECT_EQ(run(row.replace), row.outcome);
+
+  EXPECT_EQ(shown, row.shown);
+  std::map<std::string, std::string> expected = row.outcome == CreateOutcome::Declined ? beforeSecondRun : generated;
+  if (row.outcome == CreateOutcome::Done && platform.hasFile(kOut + "/notes.txt")) expected["notes.txt"] = "mine";
+  EXPECT_EQ(projectFiles(), expected);  // byte for byte
+  EXPECT_EQ(host.log.empty(), row.outcome == CreateOutcome::Declined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OverwriteFaultTest, ::testing::ValuesIn(kOverwriteRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The project directory is held against other runs while the changed files are looked for and
+// the files written; a run that finds it held says that it waits, then waits.
+TEST_F(CreateCommandFaultTest, ProjectDirectoryIsHeldAndAWaitIsTold) {
+  platform.heldElsewhere.insert(kOut);
+  ASSERT_EQ(run(true), CreateOutcome::Done);
+  const std::vector<std::pair<std::string, bool>> expected = {{kOut, false}, {kOut, true}};
+  EXPECT_EQ(platform.holdRequests, expected);
+  ASSERT_EQ(host.besideLog.size(), 1u);
+  EXPECT_EQ(host.besideLog[0], "waiting for another run that writes into " + kOut);
+  EXPECT_TRUE(platform.held.empty());  // given up at the end
+}
+
+// Beside the unchanged error line, each failed write and directory creation is named with the
+// system's reason.
+TEST_F(CreateCommandFaultTest, FailedWritesAreNamedWithTheSystemsReason) {
+  struct Row {
+    const char* name;
+    std::function<void(test::FakePlatform&)> arrange;
+    std::vector<std::string> besideLog;
+  };
+  const Row rows[] = {
+      {"filled file", [](test::FakePlatform& p) { p.unwritable.insert(kOut + "/Cam.vcproj"); },
+       {"cannot write " + kOut + "/Cam.vcproj: Permission denied (injected)"}},
+      {"byte copy", [](test::FakePlatform& p) { p.unwritable.insert(kOut + "/PluginActions.cpp"); },
+       {"cannot copy " + kPluginDir + "/PluginActions.cpp to " + kOut + "/PluginActions.cpp: Permission denied (injected)"}},
+      {"directory",
+       [](test::FakePlatform& p) {
+         p.directories.erase(kOut);
+         p.uncreatable.insert(kOut);
+       },
+       {"cannot create directory " + kOut + ": Permission denied (injected)",
+        "cannot copy " + kPluginDir + "/PluginActions.cpp to " + kOut + "/PluginActions.cpp: No such file or directory",
+        "cannot write " + kOut + "/Cam.cpp: No such file or directory",
+        "cannot create directory " + kOut + ": Permission denied (injected)",
+        "cannot write " + kOut + "/Dialog.h: No such file or directory"}},
+  };
+  for (const Row& row : rows) {
+    test::FakePlatform pristine = platform;
+    row.arrange(platform);
+    run(true);
+    EXPECT_EQ(host.besideLog, row.besideLog) << row.name;
+    EXPECT_TRUE(std::any_of(host.log.begin(), host.log.end(),
+                            [](const std::string& line) { return line.rfind(kError, 0) == 0; }))
+        << row.name;
+    platform = pristine;
+  }
+}
+
+// Values that hold placeholders are inserted as typed, and later replacements fill those too:
+// a plugin name of many "{actionCode}" with every action ticked (a request of 255 KB) would be
+// gigabytes. The run stops before building it, says why, and writes nothing of that file.
+TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
+  struct Row {
+    const char* name;
+    std::function<void(ProjectRequest&)> arrange;
+  };
+  const Row rows[] = {
+      {"placeholder in the plugin name, all actions",
+       [](ProjectRequest& r) {
+         for (int i = 0; i < 20000; ++i) r.pluginName += "{actionCode}";
+         r.localActions = allActionNames();
+         r.hookedActions = allActionNames();
+       }},
+      {"placeholder in the plugin name, large destination",
+       [](ProjectRequest& r) {
+         for (int i = 0; i < 100; ++i) r.pluginName += "{binDir}";
+         r.pluginDestinationDir = std::string(1 << 20, 'd');
+       }},
+  };
+  for (const Row& row : rows) {
+    request.createDialogProject = false;
+    row.arrange(request);
+    platform.files.erase(kOut + "/Cam.cpp");
+    run(true);
+    const std::vector<std::string> expectedTail = {"Creating file " + kOut + "/Cam.cpp", kError};
+    ASSERT_GE(host.log.size(), 2u) << row.name;
+    EXPECT_EQ(std::vector<std::string>(host.log.end() - 2, host.log.end()), expectedTail) << row.name;
+    EXPECT_EQ(host.besideLog, std::vector<std::string>{"cannot write " + kOut +
+                                                       "/Cam.cpp: the generated file would be larger "
+                                                       "than 64 MiB; the run stops"})
+        << row.name;
+    EXPECT_FALSE(platform.hasFile(kOut + "/Cam.cpp")) << row.name;
+    request = ProjectRequest{};
+    request.compiler = "VisualC 2003 (VC 7.1)";
+    request.projectName = "Cam";
+    request.projectDirectory = kOut;
+  }
+}
+
+// Computer and user names come from the system; whatever they hold, the user configuration file
+// stays a file of the project directory.
+TEST_F(CreateCommandFaultTest, NamesInTheUserConfigurationFileStayNames) {
+  struct Row {
+    const char* computer;
+    const char* user;
+    const char* fileName;
+  };
+  const Row rows[] = {
+      {"evil/../../x", "alice", "Cam.vcproj.evil_.._.._x.alice.user"},
+      {"PC1", "dom\\bob", "Cam.vcproj.PC1.dom_bob.user"},
+      {"a:b*c?d", "\"e\"<f>|g", "Cam.vcproj.a_b_c_d._e__f__g.user"},
+      {"tab\there", "nl\nuser", "Cam.vcproj.tab_here.nl_user.user"},
+  };
+  for (const Row& row : rows) {
+    platform.computer = row.computer;
+    platform.user = row.user;
+    run(true);
+    EXPECT_TRUE(platform.hasFile(kOut + "/" + row.fileName)) << row.computer << " " << row.user;
+    for (const auto& [path, bytes] : platform.files) {
+      const bool insideProject = path.rfind(kOut + "/", 0) == 0 && path.find('/', kOut.size() + 1) == std::string::npos;
+      const bool insideSdk = path.rfind(kSdk + "/", 0) == 0;
+      EXPECT_TRUE(insideProject || insideSdk) << path;
+    }
+    platform.files.erase(kOut + "/" + row.fileName);
+  }
+}
+
+}  // namespace
+}  // namespace vlm
