@@ -15,4 +15,6 @@ void CliHost::showMessage(const std::string& text, const std::string& caption) {
   err_ << caption << ": " << replaceAll(text, "\r\n", "\n") << '\n';
 }
 
+void CliHost::reportBesideLog(const std::string& line) { err_ << "vlm-create: " << line << '\n'; }
+
 }  // namespace vlm::cli

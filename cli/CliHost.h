@@ -14,6 +14,8 @@ class CliHost final : public Host {
   void appendLog(const std::string& line) override;
   // Printed, never waited for: a script cannot dismiss a box.
   void showMessage(const std::string& text, const std::string& caption) override;
+  // On stderr, after the program's name.
+  void reportBesideLog(const std::string& line) override;
 
   // True when a run logged an error line or could not find its template directory.
   bool failed() const { return failed_; }

@@ -1,5 +1,6 @@
 #include "CreateAllCommand.h"
 
+#include "RequestError.h"
 #include "codegen/CodeTemplates.h"
 #include "request/BatchMode.h"
 #include "request/Startup.h"
@@ -23,12 +24,19 @@ class FailureWatchingHost final : public Host {
     host_.showMessage(text, caption);
   }
 
+  void reportBesideLog(const std::string& line) override { host_.reportBesideLog(line); }
+
   bool failed() const { return failed_; }
 
  private:
   Host& host_;
   bool failed_ = false;
 };
+
+// An empty root would put the test projects below the file system's root.
+void refuseEmptyRoot(const CreateAllOptions& options) {
+  if (options.root && options.root->empty()) throw RequestError("--root must name a directory, not be empty");
+}
 
 }  // namespace
 
@@ -47,6 +55,7 @@ CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options) {
 }
 
 int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Host& host) {
+  refuseEmptyRoot(options);
   FailureWatchingHost watchingHost(host);
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();

@@ -1,13 +1,12 @@
 #include "GenerateCommand.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "CliHost.h"
 #include "DryRunPlatform.h"
+#include "PlannedFilesReport.h"
 #include "RequestError.h"
+#include "RequestFile.h"
 #include "RequestJson.h"
 #include "RequestValidation.h"
 #include "codegen/CodeTemplates.h"
@@ -17,15 +16,6 @@
 
 namespace vlm::cli {
 namespace {
-
-std::string readRequestText(const std::string& file) {
-  if (file == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw RequestError("cannot read the request file \"" + file + "\"");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // "NAME=VALUE" or "WIDTHxHEIGHT" into a grid row.
 GridRow splitRow(const std::string& text, char separator, const std::string& option) {
@@ -97,7 +87,10 @@ CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& o) {
   command->add_option("--device-setting", o.deviceSettings, "Default device setting NAME=VALUE (repeatable)");
   command->add_option("--channel-setting", o.channelSettings, "Default channel setting NAME=VALUE (repeatable)");
   command->add_option("--resolution", o.resolutions, "Supported resolution WIDTHxHEIGHT (repeatable)");
-  command->add_flag("--dry-run", o.dryRun, "Print the log a run would write, and write nothing");
+  command->add_flag("--dry-run", o.dryRun,
+                    "Print the log a run would write, and write nothing; stderr tells for each file "
+                    "whether it would be created, replaced (changed) or is identical");
+  command->add_flag("--force", o.force, "Replace files that differ from what the run writes (exit 3 without it)");
   return command;
 }
 
@@ -108,7 +101,12 @@ int runGenerateCommand(const GenerateOptions& options, Platform& platform) {
   CliHost host(std::cout, std::cerr);
   DryRunPlatform dryRun(platform);
   Platform& target = options.dryRun ? static_cast<Platform&>(dryRun) : platform;
-  RunCreateCommand({request, target, host, codeTemplates});
+  const CreateOutcome outcome =
+      RunCreateCommand({request, target, host, codeTemplates}, [&options](const std::vector<PlannedFile>& files) {
+        return options.dryRun ? reportPlannedFiles(files, std::cerr)
+                              : refuseToReplaceChangedFiles(files, options.force, std::cerr);
+      });
+  if (outcome == CreateOutcome::Declined) return kExitChangedFiles;
   return host.failed() ? 1 : 0;
 }
 

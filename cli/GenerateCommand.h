@@ -27,12 +27,14 @@ struct GenerateOptions {
   std::vector<std::string> channelSettings;  // NAME=VALUE
   std::vector<std::string> resolutions;      // WIDTHxHEIGHT
   bool dryRun = false;
+  bool force = false;  // replace files the user changed
 };
 
 CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& options);
 
-// 0 when every run completed without an error line, 1 otherwise; throws RequestError for a bad
-// request before anything is written.
+// 0 when every run completed without an error line, 1 otherwise, 3 when the run would replace
+// files the user changed and --force was not given (nothing written); throws RequestError for a
+// bad request before anything is written.
 int runGenerateCommand(const GenerateOptions& options, Platform& platform);
 
 }  // namespace vlm::cli

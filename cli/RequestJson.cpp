@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -98,12 +100,36 @@ const std::map<std::string, FieldReader>& fieldReaders() {
   return readers;
 }
 
+// Parses like json::parse, and refuses an object that names one key twice (the parser alone would
+// keep the last value without a word).
+json parseWithoutDuplicateKeys(const std::string& jsonText) {
+  std::vector<std::set<std::string>> keysOfOpenObjects;
+  return json::parse(jsonText, [&keysOfOpenObjects](int, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        keysOfOpenObjects.emplace_back();
+        break;
+      case json::parse_event_t::object_end:
+        keysOfOpenObjects.pop_back();
+        break;
+      case json::parse_event_t::key:
+        if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+          fail(parsed.get<std::string>(), "appears more than once");
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  });
+}
+
 }  // namespace
 
 void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
   json document;
   try {
-    document = json::parse(jsonText);
+    document = parseWithoutDuplicateKeys(jsonText);
   } catch (const json::exception& error) {  // a syntax error, or a number too large to hold
     throw RequestError(std::string("request is not valid JSON: ") + error.what());
   }

@@ -10,6 +10,7 @@
 #include "CliHost.h"
 #include "CreateAllCommand.h"
 #include "GenerateCommand.h"
+#include "ProcessGuards.h"
 #include "RequestError.h"
 #include "TargetsCommand.h"
 #include "base/ProcessMemory.h"
@@ -66,16 +67,15 @@ int runVlmCreate(int argc, char** argv) {
   return 0;
 }
 
-// The log goes to stdout. When it could not be written there (a full disk, say), the run has not
-// told what it did, and the exit status must not claim success.
+// The log goes to stdout. When it could not be written there (a full disk, a closed pipe), the run
+// has not told what it did, and the exit status must not claim success.
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
   vlm::backHeapWithHugePages();
-  const int status = runVlmCreate(argc, argv);
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "vlm-create: the log could not be written to standard output\n";
-    return status == 0 ? 1 : status;
+  vlm::cli::ignoreClosedPipes();
+  if (const auto refusal = vlm::cli::invalidArgumentRefusal(argc, argv)) {
+    std::cerr << "vlm-create: " << *refusal << '\n';
+    return vlm::cli::statusAfterOutput(2);
   }
-  return status;
+  return vlm::cli::statusAfterOutput(runVlmCreate(argc, argv));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Runs vlm-create in a shell with a chosen environment and collects what it printed.
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,19 +41,23 @@ class ScratchDir {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  static int& counter() { static int n = 0; return n; }
+  static std::atomic<int>& counter() {  // runs may start from several threads at once
+    static std::atomic<int> n{0};
+    return n;
+  }
   std::filesystem::path path_;
 };
 
 // Runs vlm-create with the arguments (already shell-quoted where needed), a clean environment
-// apart from `environment`, and optional standard input.
+// apart from `environment`, and optional standard input; `runner` (a command such as setpriv with
+// its options) runs it in its place.
 inline CliResult runVlmCreate(const std::string& arguments,
                               const std::map<std::string, std::string>& environment = {},
-                              const std::string& input = "") {
+                              const std::string& input = "", const std::string& runner = "") {
   ScratchDir io;
   std::string command = "env -i HOME=" + shellQuote(io.path().string());
   for (const auto& [name, value] : environment) command += " " + name + "=" + shellQuote(value);
-  command += " " + shellQuote(VLM_CREATE_PATH) + " " + arguments;
+  command += " " + (runner.empty() ? "" : runner + " ") + shellQuote(VLM_CREATE_PATH) + " " + arguments;
   std::ofstream(io.path() / "in") << input;
   command += " < " + shellQuote((io.path() / "in").string()) + " > " +
              shellQuote((io.path() / "out").string()) + " 2> " + shellQuote((io.path() / "err").string());

@@ -60,7 +60,7 @@ TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkUnlessOneIsGiven) {
         "{frameworkType}");
   EXPECT_EQ(runVlmCreate(vc9("--dialog"), environment).exitCode, 0);
   EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
-  EXPECT_EQ(runVlmCreate(vc9("--dialog --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);
+  EXPECT_EQ(runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);
   EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfVCL");
 }
 
