@@ -21,6 +21,7 @@
 
 #include "ProjectTemplates/CheckListAdapter.h"
 #include "ProjectTemplates/ModalMessages.h"
+#include "ProjectTemplates/ReplaceQuestion.h"
 #include "ProjectTemplates/SettingsGrid.h"
 #include "ProjectTemplates/UpDownEdit.h"
 #include "actions/ActionCheckList.h"
@@ -491,7 +492,9 @@ void TForm1::appendLogLine(const QString& line) { memoLog_->appendPlainText(line
 void TForm1::ButtonGeneratePluginProjectClick() {
   const ProjectRequest request = readRequest();
   const GenerationContext context{request, platform_, *host_, codeTemplates_};
-  RunCreateCommand(context);
+  RunCreateCommand(context, [this](const std::vector<PlannedFile>& files) {
+    return mayReplaceChangedFiles(this, files);
+  });
 }
 
 void TForm1::UpdateGenerateButton() {
