@@ -15,6 +15,7 @@
 #include "codegen/CodeTemplates.h"
 #include "codegen/MainSource.h"
 #include "request/BatchMode.h"
+#include "request/CreateCommand.h"
 #include "request/Startup.h"
 #include "support/FakePlatform.h"
 #include "templates/CompilerTargets.h"
@@ -137,8 +138,8 @@ class NullHost final : public Host {
   std::size_t messages = 0;
 };
 
-void BatchOfTwentyProjects(benchmark::State& state) {
-  const std::string projects = "/v/Projects";
+// An in-memory file system that holds only the sample SDK, below /v/Projects.
+test::FakePlatform sampleSdkOnly(const std::string& projects) {
   test::FakePlatform sdkOnly;
   sdkOnly.setVariable("VlmProjects", projects);
   sdkOnly.setVariable("VLMSDKPATH", "/v/Sdk");
@@ -148,6 +149,12 @@ void BatchOfTwentyProjects(benchmark::State& state) {
     if (entry.is_directory()) sdkOnly.addDirectory(path);
     else if (entry.is_regular_file()) sdkOnly.addFile(path, readBytes(entry.path()));
   }
+  return sdkOnly;
+}
+
+void BatchOfTwentyProjects(benchmark::State& state) {
+  const std::string projects = "/v/Projects";
+  const test::FakePlatform sdkOnly = sampleSdkOnly(projects);
   std::size_t files = 0;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -169,6 +176,30 @@ void BatchOfTwentyProjects(benchmark::State& state) {
   state.counters["bytes_written"] = static_cast<double>(bytes);
 }
 BENCHMARK(BatchOfTwentyProjects)->Unit(benchmark::kMillisecond);
+
+// A request of 255 KB: the plugin name is "{actionCode}" 20,000 times and every action of both
+// lists is ticked. Filled as typed, the main source would be gigabytes; the create command stops
+// at the bound of one generated file instead (target: under a second).
+void PlaceholderFloodRequest(benchmark::State& state) {
+  const test::FakePlatform sdkOnly = sampleSdkOnly("/v/Projects");
+  ProjectRequest request = everythingRequest();
+  request.compiler = "VisualC 2008 (VC 9.0)";
+  request.projectName = "Flood";
+  request.projectDirectory = "/v/out";
+  request.pluginName.clear();
+  for (int i = 0; i < 20000; ++i) request.pluginName += "{actionCode}";
+  std::size_t logLines = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    test::FakePlatform platform = sdkOnly;
+    state.ResumeTiming();
+    NullHost host;
+    RunCreateCommand({request, platform, host, codeTemplates()});
+    logLines = host.lines;
+  }
+  state.counters["log_lines"] = static_cast<double>(logLines);
+}
+BENCHMARK(PlaceholderFloodRequest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vlm

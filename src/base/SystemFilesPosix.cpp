@@ -122,18 +122,14 @@ OpenFile createStagingFile(const std::string& path, mode_t mode, std::string& st
 // `mode` gives the permissions of a file that is created. `failure` gets the system's reason.
 bool writeThrough(const std::string& path, mode_t mode, const std::function<bool(int)>& fill,
                   std::string& failure) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    failure = std::strerror(EISDIR);
-    return false;
-  }
   std::string staging;
   OpenFile staged = createStagingFile(path, mode, staging);
   if (!staged.isOpen()) {
     failure = std::strerror(errno);
     return false;
   }
-  // rename replaces the entry at the target's name, a link there included, and follows nothing.
+  // rename replaces the entry at the target's name, a link there included, and follows nothing;
+  // a directory there makes it fail.
   if (fill(staged.get()) && staged.close() && ::rename(staging.c_str(), path.c_str()) == 0) return true;
   failure = std::strerror(errno);
   ::unlink(staging.c_str());
