@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <vector>
 
 #include "ProjectTemplates/ActionToolTip.h"
@@ -24,6 +25,16 @@ FilteredActionList::FilteredActionList(QListWidget& list, QPushButton& select, Q
 }
 
 void FilteredActionList::listFilled() {
+  {
+    // Setting a tooltip is no change of a tick: the count is made once, below.
+    const QSignalBlocker blocker(&list_);
+    setActionToolTips();
+  }
+  updateTickCount();
+  updateButtons();
+}
+
+void FilteredActionList::setActionToolTips() {
   for (int row = 0; row < list_.count(); ++row) {
     QListWidgetItem* item = list_.item(row);
     if (!isActionRow(item)) continue;
@@ -32,8 +43,6 @@ void FilteredActionList::listFilled() {
       item->setToolTip(actionToolTip(*entry));
     }
   }
-  updateTickCount();
-  updateButtons();
 }
 
 void FilteredActionList::setFilterText(const QString& text) {

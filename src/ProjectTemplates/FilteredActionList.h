@@ -37,6 +37,7 @@ class FilteredActionList final : public QObject {
   void updateTickCount();
 
  private:
+  void setActionToolTips();
   void updateButtons();
 
   QListWidget& list_;
