@@ -149,7 +149,7 @@ inline std::vector<EnumDef> actionEnums() {
       actionEnum("PlcPelvanxCounterType", "Kind of a people counter",
                  "ppctEntering ppctLeaving ppctOccupancy ppctPassing"),
       actionEnum("PlcPelvanxExceedingDirection", "Direction in which a counter crossed its limit",
-                 "ppedRising ppedFalling"),
+                 "ppedAboveUpperLimit ppedBelowLowerLimit ppedBackInRange"),
       actionEnum("PlcPelvanxObjectClass", "Class of an object that the analysis tracks",
                  "ppocUnknown ppocPerson ppocGroupOfPersons ppocCar ppocTruck ppocBicycle ppocAnimal"),
       actionEnum("PlcPelvanxObjectStatus", "State of a tracked object",

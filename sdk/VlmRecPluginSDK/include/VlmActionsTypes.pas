@@ -311,8 +311,9 @@ type
 
   // Direction in which a counter crossed its limit
   PlcPelvanxExceedingDirection = (
-    ppedRising  = 0,
-    ppedFalling = 1
+    ppedAboveUpperLimit = 0,
+    ppedBelowLowerLimit = 1,
+    ppedBackInRange     = 2
   );
 
   // Class of an object that the analysis tracks

@@ -339,8 +339,9 @@ namespace VlmPLC
     // Direction in which a counter crossed its limit
     enum PlcPelvanxExceedingDirection
     {
-        ppedRising  = 0,
-        ppedFalling = 1
+        ppedAboveUpperLimit = 0,
+        ppedBelowLowerLimit = 1,
+        ppedBackInRange     = 2
     };
 
     // Class of an object that the analysis tracks
