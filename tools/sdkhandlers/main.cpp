@@ -4,11 +4,14 @@
 //
 //   vlm-sdk-handlers <include directory>   writes the files into the directory
 //   vlm-sdk-handlers                       prints the C++ handler declarations
+//   vlm-sdk-handlers --layout <directory>  writes the two programs of the layout check,
+//                                          LayoutCpp.cpp and LayoutPascal.dpr
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "SdkFiles.h"
+#include "SdkLayoutText.h"
 
 namespace {
 
@@ -30,6 +33,13 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::cout << vlm::sdkhandlers::cppHandlerDeclarations();
     return 0;
+  }
+  if (std::string(argv[1]) == "--layout" && argc == 3) {
+    const std::string dir = std::string(argv[2]) + "/";
+    return writeFile(dir + "LayoutCpp.cpp", vlm::sdklayout::cppLayoutProgram()) &&
+                   writeFile(dir + "LayoutPascal.dpr", vlm::sdklayout::pascalLayoutProgram())
+               ? 0
+               : 1;
   }
   const std::string dir = std::string(argv[1]) + "/";
   for (const vlm::sdkfiles::GeneratedFile& file : vlm::sdkfiles::generatedFiles())
