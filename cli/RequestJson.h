@@ -10,4 +10,8 @@ namespace vlm::cli {
 // Throws RequestError naming the key (or the position of a syntax error) for bad input.
 void applyRequestJson(const std::string& jsonText, ProjectRequest& request);
 
+// Every field of the request, in the request's field order, indented by two blanks, ending with
+// a line end. applyRequestJson reads it back into the same request.
+std::string requestJsonText(const ProjectRequest& request);
+
 }  // namespace vlm::cli
