@@ -2,7 +2,7 @@
 
 #include "RequestJson.h"
 
-namespace vlm::cli {
+namespace vlm {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -38,8 +38,8 @@ std::string requestJsonText(const ProjectRequest& request) {
   document["resolutionRows"] = rowsJson(request.resolutionRows);
   document["createPluginProject"] = request.createPluginProject;
   document["createDialogProject"] = request.createDialogProject;
-  // Text that is not UTF-8 is written with replacement characters instead of failing.
+  // Text that is not UTF-8 is written with replacement characters instead of failing the save.
   return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 
-}  // namespace vlm::cli
+}  // namespace vlm
