@@ -75,21 +75,21 @@ std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files) {
   return changed;
 }
 
-CreateOutcome RunCreateCommand(const GenerationContext& context, const WriteDecision& decide) {
+CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide) {
   const ProjectRequest& request = context.request;
   if (const auto refusal = requestRefusal(request)) {
     context.host.showMessage(*refusal, std::string(kProgramCaption));
-    return CreateOutcome::Refused;
+    return CreateCommandResult::Refused;
   }
   const CompilerTarget* target = findCompilerTarget(request.compiler);
-  if (target == nullptr) return CreateOutcome::NothingToDo;  // a compiler of no row generates nothing
+  if (target == nullptr) return CreateCommandResult::NothingToDo;  // a compiler of no row generates nothing
   const std::vector<TemplateRunPlan> plans = planRuns(context, *target);
-  if (plans.empty()) return CreateOutcome::NothingToDo;
+  if (plans.empty()) return CreateCommandResult::NothingToDo;
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
-  if (!decide(plannedFiles(plans, context.platform))) return CreateOutcome::Declined;
+  if (!decide(plannedFiles(plans, context.platform))) return CreateCommandResult::Declined;
   for (const TemplateRunPlan& plan : plans) CarryOutPlan(plan, context.platform, context.host);
-  return CreateOutcome::Done;
+  return CreateCommandResult::Done;
 }
 
 void RunCreateCommand(const GenerationContext& context) {

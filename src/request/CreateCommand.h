@@ -36,7 +36,7 @@ std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files);
 // command would write; true to go on, false to write nothing.
 using WriteDecision = std::function<bool(const std::vector<PlannedFile>& files)>;
 
-enum class CreateOutcome {
+enum class CreateCommandResult {
   Done,        // the runs were carried out (each may have logged its own error line)
   Refused,     // the request cannot be generated; the reason was shown as a message
   NothingToDo, // no project kind chosen, or no compiler row of that name
@@ -45,7 +45,7 @@ enum class CreateOutcome {
 
 // Runs the create command. Both runs are planned first; then the project directory is held
 // against other runs of the tool, the decision is asked, and the runs are carried out.
-CreateOutcome RunCreateCommand(const GenerationContext& context, const WriteDecision& decide);
+CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide);
 
 // The create command that replaces every file without asking.
 void RunCreateCommand(const GenerationContext& context);

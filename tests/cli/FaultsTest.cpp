@@ -60,7 +60,7 @@ class FaultsTest : public ::testing::Test {
   }
 
   CliResult run(const std::string& more = "", const std::string& input = "") const {
-    return runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
                             shellQuote(projectDir.string()) + " " + more,
                         environment, input);
   }
@@ -106,7 +106,7 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
   };
   for (const Row& row : rows) {
     const CliResult result = runVlmCreate(
-        "--request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
+        "generate --request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
     EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
     EXPECT_EQ(result.out, "") << row.name;
     EXPECT_NE(result.err.find(row.mentions), std::string::npos) << row.name << ": " << result.err;
@@ -135,7 +135,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   for (const Row& row : rows) {
     fs::remove_all(projectDir);
     const CliResult result = runVlmCreate(
-        "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
+        "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
         environment,
         (row.request.find("\"projectName\"") == std::string::npos ? R"({"projectName": "Cam", )" : "{") +
             row.request.substr(1));
@@ -146,14 +146,12 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
 }
 
 // A project name longer than any file name the system allows: the first file named after it
-// cannot be created, the log says so and the exit status is 1.
-// A project name longer than any file name the system allows: the first file named after it
 // cannot be created, the log says so and the exit status is 1. The dry run fails the same way.
 TEST_F(FaultsTest, ProjectNameTooLongForAFileNameFails) {
   for (std::size_t length : {std::size_t{300}, std::size_t{1} << 20}) {
     const std::string name(length, 'n');
     auto generate = [&](const std::string& mode) {
-      return runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " +
+      return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " +
                               shellQuote(projectDir.string()) + " " + mode,
                           environment, "{\"projectName\": \"" + name + "\"}");
     };
@@ -290,7 +288,7 @@ TEST_F(FaultsTest, CreateAllIntoAFileFailsEveryRunAndKeepsTheFile) {
 // A log that cannot be written (standard output on a full disk) is a failure of the run.
 TEST_F(FaultsTest, LogThatCannotBeWrittenFailsTheRun) {
   for (const std::string& arguments :
-       {std::string("targets"), "--compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
+       {std::string("targets"), "generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
     const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
                                 shellQuote(VLM_CREATE_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
     const int status = std::system(command.c_str());
@@ -477,7 +475,7 @@ TEST_F(FaultsTest, ClosedPipeLetsTheRunCompleteAndFails) {
 // Messages that cannot be written to stderr leave the run without a voice: exit 1.
 TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
   const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
-                              shellQuote(VLM_CREATE_PATH) + " --compiler 'VisualC 2008 (VC 9.0)' --project-dir " +
+                              shellQuote(VLM_CREATE_PATH) + " generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " +
                               shellQuote(projectDir.string()) + " --dry-run > /dev/null 2> /dev/full";
   const int status = std::system(command.c_str());  // the dry run tells about each file on stderr
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
@@ -526,7 +524,7 @@ TEST_F(FaultsTest, DryRunFailsWhereTheRealRunHasNoPermission) {
   fs::permissions(projects.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
   projectDir = locked / "Cam";
   auto asNobody = [&](const std::string& mode) {
-    return runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
                             shellQuote(projectDir.string()) + " " + mode,
                         environment, "", "setpriv --reuid=65534 --regid=65534 --clear-groups");
   };

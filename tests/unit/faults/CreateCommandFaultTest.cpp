@@ -52,7 +52,7 @@ class CreateCommandFaultTest : public ::testing::Test {
 
   // Runs the create command; the decision records what it was shown and, when a file would be
   // replaced, answers `replace`.
-  CreateOutcome run(bool replace) {
+  CreateCommandResult run(bool replace) {
     host = {};
     shown.clear();
     return RunCreateCommand({request, platform, host, codeTemplates},
@@ -81,7 +81,7 @@ struct OverwriteRow {
   const char* name;
   std::function<void(test::FakePlatform&)> userEdits;
   bool replace;  // the answer to the question
-  CreateOutcome outcome;
+  CreateCommandResult outcome;
   std::map<std::string, FileChange> shown;  // what the question was shown, by file name
 };
 
@@ -104,17 +104,17 @@ void editMainSourceAndActions(test::FakePlatform& p) {
 }
 
 const OverwriteRow kOverwriteRows[] = {
-    {"UnchangedFilesAreNoChange", [](test::FakePlatform&) {}, false, CreateOutcome::Done, kAllIdentical},
-    {"EditedFilesDeclinedWriteNothing", editMainSourceAndActions, false, CreateOutcome::Declined,
+    {"UnchangedFilesAreNoChange", [](test::FakePlatform&) {}, false, CreateCommandResult::Done, kAllIdentical},
+    {"EditedFilesDeclinedWriteNothing", editMainSourceAndActions, false, CreateCommandResult::Declined,
      with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
-    {"EditedFilesReplacedWithConsent", editMainSourceAndActions, true, CreateOutcome::Done,
+    {"EditedFilesReplacedWithConsent", editMainSourceAndActions, true, CreateCommandResult::Done,
      with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
     {"DeletedFileIsCreatedAgain", [](test::FakePlatform& p) { p.files.erase(kOut + "/Dialog.h"); }, false,
-     CreateOutcome::Done, with(kAllIdentical, {{"Dialog.h", FileChange::Created}})},
+     CreateCommandResult::Done, with(kAllIdentical, {{"Dialog.h", FileChange::Created}})},
     {"UnreadableFileCountsAsChanged", [](test::FakePlatform& p) { p.unreadable.insert(kOut + "/Cam.vcproj"); },
-     false, CreateOutcome::Declined, with(kAllIdentical, {{"Cam.vcproj", FileChange::Replaced}})},
+     false, CreateCommandResult::Declined, with(kAllIdentical, {{"Cam.vcproj", FileChange::Replaced}})},
     {"UsersOwnFilesAreNotTheRunsBusiness", [](test::FakePlatform& p) { p.addFile(kOut + "/notes.txt", "mine"); },
-     false, CreateOutcome::Done, kAllIdentical},
+     false, CreateCommandResult::Done, kAllIdentical},
 };
 
 class OverwriteFaultTest : public CreateCommandFaultTest,
@@ -122,7 +122,7 @@ class OverwriteFaultTest : public CreateCommandFaultTest,
 
 TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
   const OverwriteRow& row = GetParam();
-  ASSERT_EQ(run(true), CreateOutcome::Done);
+  ASSERT_EQ(run(true), CreateCommandResult::Done);
   const std::map<std::string, std::string> generated = projectFiles();
   row.userEdits(platform);
   const std::map<std::string, std::string> beforeSecondRun = projectFiles();
@@ -130,10 +130,10 @@ TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
   EXPECT_EQ(run(row.replace), row.outcome);
 
   EXPECT_EQ(shown, row.shown);
-  std::map<std::string, std::string> expected = row.outcome == CreateOutcome::Declined ? beforeSecondRun : generated;
-  if (row.outcome == CreateOutcome::Done && platform.hasFile(kOut + "/notes.txt")) expected["notes.txt"] = "mine";
+  std::map<std::string, std::string> expected = row.outcome == CreateCommandResult::Declined ? beforeSecondRun : generated;
+  if (row.outcome == CreateCommandResult::Done && platform.hasFile(kOut + "/notes.txt")) expected["notes.txt"] = "mine";
   EXPECT_EQ(projectFiles(), expected);  // byte for byte
-  EXPECT_EQ(host.log.empty(), row.outcome == CreateOutcome::Declined);
+  EXPECT_EQ(host.log.empty(), row.outcome == CreateCommandResult::Declined);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OverwriteFaultTest, ::testing::ValuesIn(kOverwriteRows),
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, OverwriteFaultTest, ::testing::ValuesIn(kOverwr
 // the files written; a run that finds it held says that it waits, then waits.
 TEST_F(CreateCommandFaultTest, ProjectDirectoryIsHeldAndAWaitIsTold) {
   platform.heldElsewhere.insert(kOut);
-  ASSERT_EQ(run(true), CreateOutcome::Done);
+  ASSERT_EQ(run(true), CreateCommandResult::Done);
   const std::vector<std::pair<std::string, bool>> expected = {{kOut, false}, {kOut, true}};
   EXPECT_EQ(platform.holdRequests, expected);
   ASSERT_EQ(host.besideLog.size(), 1u);

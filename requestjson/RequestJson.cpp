@@ -9,7 +9,7 @@
 
 #include "RequestError.h"
 
-namespace vlm::cli {
+namespace vlm {
 namespace {
 
 using nlohmann::json;
@@ -141,4 +141,4 @@ void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
   }
 }
 
-}  // namespace vlm::cli
+}  // namespace vlm
