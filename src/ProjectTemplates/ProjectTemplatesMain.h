@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace vlm {
 
+class FieldMarking;
 class Host;
 class SettingsGrid;
 class UpDownEdit;
@@ -74,6 +75,9 @@ class TForm1 final : public QWidget {
   void ValueListEditorDeviceKeyUp(vlm::SettingsGrid* grid, int keyCode);
   void ValueListEditorDeviceClick(vlm::SettingsGrid* grid);
 
+  // Marks every control whose value the request validation finds a problem in.
+  void markInvalidFields();
+
  signals:
   // The window has accepted a close request (the program ends with it).
   void closed();
@@ -95,9 +99,11 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  void connectFieldMarking();
 
   Platform& platform_;
   std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<FieldMarking> fieldMarking_;
   CodeTemplates codeTemplates_;
   bool batchModeRan_ = false;
 
