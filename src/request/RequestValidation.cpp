@@ -1,7 +1,6 @@
 #include "request/RequestValidation.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include "base/Text.h"
