@@ -437,8 +437,11 @@ class Checker {
       for (const XmlElement* entry : root.descendants(item)) requireFile(file, dir, value(entry, "Include"), "the file");
     }
     for (const XmlElement* entry : root.descendants("CppCompile")) compiles(file, dir, value(entry, "Include"));
+    if (ext == ".dproj" && root.descendants("DCC_DcuOutput").empty()) {
+      fault(file, "sets no unit output directory, so units are written beside their sources");
+    }
     for (const XmlElement* output : root.descendants("DCC_DcuOutput")) {
-      requireDirectoryInside(file, dir, output->text, "the unit output directory", false);
+      requireDirectoryInside(file, dir, output->text, "the unit output directory", true);
     }
     std::map<std::string, std::string> parameters;
     for (const XmlElement* parameter : root.descendants("Parameters")) {
@@ -449,11 +452,14 @@ class Checker {
         if (value(source, "Name") == "MainSource") requireFile(file, dir, source->text, "the main source");
       }
       for (const XmlElement* entry : root.descendants("File")) requireFile(file, dir, value(entry, "Name"), "the file");
+      bool unitOutput = false;
       for (const XmlElement* directory : root.descendants("Directories")) {
         if (value(directory, "Name") == "UnitOutputDir") {
+          unitOutput = true;
           requireDirectoryInside(file, dir, directory->text, "the unit output directory", true);
         }
       }
+      if (!unitOutput) fault(file, "sets no unit output directory, so units are written beside their sources");
     }
     checkDebugSettings(file, dir, parameters["HostApplication"], parameters["DebugCWD"], parameters["RunParams"]);
     if (ext == ".cbproj") requireSdkSource(file, dir);
