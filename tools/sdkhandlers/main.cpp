@@ -9,11 +9,14 @@
 #include <string>
 
 #include "SdkHandlerText.h"
+#include "base/CommandLine.h"
+#include "base/Paths.h"
+#include "base/Utf8Path.h"
 
 namespace {
 
 bool writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(vlm::utf8Path(path), std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
   if (!out) {
@@ -28,13 +31,14 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace vlm::sdkhandlers;
-  if (argc < 2) {
+  vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  if (arguments.count() < 2) {
     std::cout << cppHandlerDeclarations();
     return 0;
   }
-  const std::string dir = std::string(argv[1]) + "/";
-  const bool ok = writeFile(dir + std::string(kCppFileName), cppHandlerDeclarations()) &&
-                  writeFile(dir + std::string(kDelphiDeclarationsFileName), delphiHandlerDeclarations()) &&
-                  writeFile(dir + std::string(kDelphiImplementationsFileName), delphiHandlerImplementations());
+  const std::string dir = arguments.values()[1];
+  const bool ok = writeFile(vlm::joinPath(dir, kCppFileName), cppHandlerDeclarations()) &&
+                  writeFile(vlm::joinPath(dir, kDelphiDeclarationsFileName), delphiHandlerDeclarations()) &&
+                  writeFile(vlm::joinPath(dir, kDelphiImplementationsFileName), delphiHandlerImplementations());
   return ok ? 0 : 1;
 }
