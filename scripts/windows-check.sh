@@ -50,4 +50,61 @@ echo "== Cross build"
 cmake -S . -B "$out/mingw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DVLM_MINGW_SIDE_DIR="$side" -DVLM_BUILD_GUI=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}" > /dev/null
-cmake --build "$out/mingw" -j "$jobs" --target vlm-create vlm-sdk-handlers vlm_unit_tests
+cmake --build "$out/mingw" -j "$jobs"
+bin=$out/mingw/VlmRecPluginSDK/Bin
+
+echo "== Unit tests under Wine"
+(cd "$out/mingw/tests" && wine ./vlm_unit_tests.exe --gtest_brief=1)
+
+echo "== Command-line tests under Wine"
+(cd "$out/mingw/tests/cli" && wine ./vlm_cli_tests.exe --gtest_brief=1)
+
+echo "== createall under Wine writes what it writes on Linux"
+# The Linux vlm-create: from the build that test.sh made, else built here.
+if [[ -f build/build.ninja ]]; then
+  native=build
+else
+  native=$out/native
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVLM_BUILD_GUI=OFF -DVLM_BUILD_TESTS=OFF \
+        "${launcher[@]}" > /dev/null
+fi
+cmake --build "$native" -j "$jobs" --target vlm-create > /dev/null
+compare=$out/createall
+rm -rf "$compare"
+mkdir -p "$compare"
+env -i PATH=/usr/bin:/bin HOME="$compare" "$native/VlmRecPluginSDK/Bin/vlm-create" createall --root "$compare/linux" \
+  > "$compare/linux.log" 2>&1
+wine "$bin/vlm-create.exe" createall --root "$(winepath -w "$compare/windows")" > "$compare/windows.log" 2>&1
+
+# The files of a tree, one "name<TAB>file" line each, sorted: the computer and user part of a
+# name (".<computer>.<user>.user" and ".local") made the same on both systems.
+files_of() {
+  (cd "$1" && find . -type f | LC_ALL=C sort) |
+    while IFS= read -r file; do
+      printf '%s\t%s\n' "$(sed -E 's/\.[^./]+\.[^./]+\.(user|local)$/.COMPUTER.USER.\1/' <<< "$file")" "$file"
+    done | LC_ALL=C sort
+}
+# A file's bytes with the paths below the build directory made the same: the directory's text
+# becomes <build>, the separators of the rest of that path "/".
+paths_made_alike() {
+  ROOT=$2 perl -0777 -pe 's{\Q$ENV{ROOT}\E([^"<>&|;\s]*)}{my $p = $1; $p =~ tr{\\}{/}; "<build>$p"}ge' "$1"
+}
+linux_root=$(cd "$native" && pwd)
+windows_root=$(winepath -w "$out/mingw")
+files_of "$compare/linux" > "$compare/linux.files"
+files_of "$compare/windows" > "$compare/windows.files"
+if ! diff <(cut -f1 "$compare/linux.files") <(cut -f1 "$compare/windows.files"); then
+  echo "createall: Linux and Windows wrote different files" >&2
+  exit 1
+fi
+differ=0
+while IFS=$'\t' read -r name linux_file windows_file; do
+  if ! cmp -s <(paths_made_alike "$compare/linux/$linux_file" "$linux_root") \
+              <(paths_made_alike "$compare/windows/$windows_file" "$windows_root"); then
+    echo "createall: $name differs between Linux and Windows" >&2
+    differ=1
+  fi
+done < <(paste "$compare/linux.files" <(cut -f2 "$compare/windows.files") | cut -f1,2,3)
+((differ == 0))
+echo "createall: $(wc -l < "$compare/linux.files") files alike"
+echo "Windows check passed"
