@@ -67,11 +67,11 @@ void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every name below a directory, relative, sorted.
+// Every name below a directory, relative, written with "/", sorted.
 std::vector<std::string> tree(const fs::path& root) {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    names.push_back(fs::relative(entry.path(), root).string());
+    names.push_back(fs::relative(entry.path(), root).generic_string());
   }
   std::sort(names.begin(), names.end());
   return names;
