@@ -76,6 +76,19 @@ bool copyAll(HANDLE from, HANDLE to) {
   }
 }
 
+// NTFS and FAT hold at most 255 UTF-16 code units in one name. A longer one is refused here, as
+// the disk would refuse it: not every layer below says so (Wine cuts such a name short).
+constexpr std::size_t kLongestName = 255;
+
+bool hasOverlongName(std::wstring_view path) {
+  std::size_t length = 0;
+  for (wchar_t c : path) {
+    length = (c == L'\\' || c == L'/') ? 0 : length + 1;
+    if (length > kLongestName) return true;
+  }
+  return false;
+}
+
 bool isDirectory(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -88,6 +101,7 @@ HANDLE createForWriting(const std::wstring& path, DWORD disposition) {
 // Writes one file through `fill`, which gets a handle open for writing at the file's start.
 bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fill) {
   const std::wstring target = widePath(path);
+  if (hasOverlongName(target)) return false;
   OpenFile created(createForWriting(target, CREATE_NEW));
   // A reserved name such as "nul" or "con" opens a device, whatever the directory: nothing would
   // reach the disk.
@@ -114,7 +128,8 @@ bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fi
 }  // namespace
 
 bool SystemPlatform::createDirectory(const std::string& path) {
-  return CreateDirectoryW(widePath(path).c_str(), nullptr) != 0;
+  const std::wstring directory = widePath(path);
+  return !hasOverlongName(directory) && CreateDirectoryW(directory.c_str(), nullptr) != 0;
 }
 
 std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {

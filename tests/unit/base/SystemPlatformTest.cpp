@@ -89,6 +89,14 @@ TEST_F(SystemPlatformTest, PathsLongerThanTheClassicLimitWork) {
   EXPECT_TRUE(platform.directoryExists(deep));
 }
 
+// 255 characters is the most a name may have on the disks of both systems.
+TEST_F(SystemPlatformTest, NameLongerThanTheDiskHoldsIsRefusedAndLeavesNothing) {
+  EXPECT_TRUE(platform.writeFile(joinPath(dir, std::string(255, 'n')), "fits"));
+  EXPECT_FALSE(platform.writeFile(joinPath(dir, std::string(256, 'n')), "too long"));
+  EXPECT_FALSE(platform.createDirectory(joinPath(dir, std::string(256, 'd'))));
+  EXPECT_EQ(platform.listDirectory(dir), std::vector<std::string>{std::string(255, 'n')});
+}
+
 TEST_F(SystemPlatformTest, ProgramDirectoryHoldsTheRunningProgram) {
   const std::string directory = platform.programDirectory();
   EXPECT_TRUE(platform.directoryExists(directory)) << directory;

@@ -14,13 +14,13 @@ const std::string kSdk = fakePath("/p/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
 class CreateCommandTest : public ::testing::Test {
  protected:
   CreateCommandTest() {
-    platform.setVariable("VlmProjects", "/p");
+    platform.setVariable("VlmProjects", fakePath("/p"));
     platform.addFile(fakePath(kSdk + "/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj"), "{projectname}");
     platform.addFile(fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj"),
                      "{projectname}");
     request.compiler = "VisualC 2008 (VC 9.0)";
     request.projectName = "Cam";
-    request.projectDirectory = "/out";
+    request.projectDirectory = fakePath("/out");
   }
   void run() { RunCreateCommand({request, platform, host, codeTemplates}); }
 
@@ -34,8 +34,8 @@ TEST_F(CreateCommandTest, PluginRunComesBeforeDialogRun) {
   request.createDialogProject = true;
   run();
   const std::vector<std::string> expected = {
-      "SDK Path: ", "", "Creating directory /out", "Creating file /out/Cam.vcproj",
-      "SDK Path: ", "", "Creating directory /out", "Creating file /out/CamDialog.vcproj",
+      "SDK Path: ", "", "Creating directory " + fakePath("/out"), "Creating file " + fakePath("/out/Cam.vcproj"),
+      "SDK Path: ", "", "Creating directory " + fakePath("/out"), "Creating file " + fakePath("/out/CamDialog.vcproj"),
   };
   EXPECT_EQ(host.log, expected);
   EXPECT_EQ(platform.file(fakePath("/out/CamDialog.vcproj")), "CamDialog");

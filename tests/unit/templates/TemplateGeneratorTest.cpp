@@ -205,7 +205,7 @@ TEST_F(TemplateGeneratorTest, WithoutVariablesTheSdkIsFoundBesideTheProgram) {
 TEST_F(TemplateGeneratorTest, BlankProjectsVariableLocatesTheSdkButAddsNoPaths) {
   platform.setVariable("VlmProjects", "  ");
   platform.setVariable("VLMBINPATH", "/host/bin/");
-  platform.addFile("  /Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj",
+  platform.addFile(fakePath("  /Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj"),
                    "{incpath}|{libpath}|{runpath}");
   generate(target("VisualC 2008 (VC 9.0)").pluginTemplate, false, false);
   EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")),
