@@ -55,6 +55,9 @@ bin=$out/mingw/VlmRecPluginSDK/Bin
 
 echo "== Unit tests under Wine"
 (cd "$out/mingw/tests" && wine ./vlm_unit_tests.exe --gtest_brief=1)
+if [[ -f $out/mingw/tests/requestjson/vlm_requestjson_tests.exe ]]; then
+  (cd "$out/mingw/tests/requestjson" && wine ./vlm_requestjson_tests.exe --gtest_brief=1)
+fi
 
 echo "== Command-line tests under Wine"
 (cd "$out/mingw/tests/cli" && wine ./vlm_cli_tests.exe --gtest_brief=1)
