@@ -50,14 +50,14 @@ echo "== Cross build"
 cmake -S . -B "$out/mingw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DVLM_MINGW_SIDE_DIR="$side" -DVLM_BUILD_GUI=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}" > /dev/null
-cmake --build "$out/mingw" -j "$jobs"
+# The programs and the test executables; the SDK's test host is proven by its own checks.
+cmake --build "$out/mingw" -j "$jobs" --target vlm-create vlm-sdk-handlers vlm_unit_tests vlm_cli_tests \
+      vlm_requestjson_tests
 bin=$out/mingw/VlmRecPluginSDK/Bin
 
 echo "== Unit tests under Wine"
 (cd "$out/mingw/tests" && wine ./vlm_unit_tests.exe --gtest_brief=1)
-if [[ -f $out/mingw/tests/requestjson/vlm_requestjson_tests.exe ]]; then
-  (cd "$out/mingw/tests/requestjson" && wine ./vlm_requestjson_tests.exe --gtest_brief=1)
-fi
+(cd "$out/mingw/tests/requestjson" && wine ./vlm_requestjson_tests.exe --gtest_brief=1)
 
 echo "== Command-line tests under Wine"
 (cd "$out/mingw/tests/cli" && wine ./vlm_cli_tests.exe --gtest_brief=1)
