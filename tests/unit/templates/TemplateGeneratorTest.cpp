@@ -210,7 +210,7 @@ TEST_F(TemplateGeneratorTest, BlankProjectsVariableLocatesTheSdkButAddsNoPaths) 
   generate(target("VisualC 2008 (VC 9.0)").pluginTemplate, false, false);
   EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")),
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
-            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin/");
+            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin" + kPathSeparator);
 }
 
 TEST_F(TemplateGeneratorTest, FailedByteCopyIsReportedAndTheWalkGoesOn) {
