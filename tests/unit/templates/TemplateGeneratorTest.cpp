@@ -209,8 +209,9 @@ TEST_F(TemplateGeneratorTest, BlankProjectsVariableLocatesTheSdkButAddsNoPaths) 
                    "{incpath}|{libpath}|{runpath}");
   generate(target("VisualC 2008 (VC 9.0)").pluginTemplate, false, false);
   EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")),
-            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
-            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin" + kPathSeparator);
+            std::string("$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
+                        "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin") +
+                kPathSeparator);
 }
 
 TEST_F(TemplateGeneratorTest, FailedByteCopyIsReportedAndTheWalkGoesOn) {
