@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "base/Paths.h"
@@ -25,21 +26,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Removes a tree that may hold paths longer than 260 characters, which Windows takes only in
+// their "\\?\" form.
+void removeTree(const fs::path& root) {
+  std::error_code error;
+#ifdef _WIN32
+  fs::remove_all(fs::path(L"\\\\?\\" + root.wstring()), error);
+#else
+  fs::remove_all(root, error);
+#endif
+}
+
 class SystemPlatformTest : public ::testing::Test {
  protected:
   SystemPlatformTest() {
     scratch = fs::temp_directory_path() /
-              ("vlm-system-" + std::to_string(VLM_PROCESS_ID) + "-" +
+              ("vlm-system-" + std::to_string(VLM_PROCESS_ID) + "-" + std::to_string(std::random_device{}()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(scratch);
+    removeTree(scratch);
     fs::create_directories(scratch);
     const std::u8string text = scratch.u8string();
     dir.assign(text.begin(), text.end());
   }
-  ~SystemPlatformTest() override {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-  }
+  ~SystemPlatformTest() override { removeTree(scratch); }
 
   fs::path scratch;
   std::string dir;  // the scratch directory as UTF-8
