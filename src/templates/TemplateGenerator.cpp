@@ -8,6 +8,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "codegen/MainSource.h"
+#include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
 
@@ -156,14 +157,18 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillProjectFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillDialogFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 void TemplateWalk::copyEntry(const std::string& name) {

@@ -122,6 +122,11 @@ excluded=(
   "VC8_0_CPP_CLI/dialog/*.cpp"
   "VC9_0_CPP_CLI/dialog/*.cpp"
   "batch/Dialogs/VC90Managed/*.cpp"
+  # hostile.json asks for the dialog project as well: the same managed files beside the plugin's
+  "VC8_0_CPP_CLI/hostile/AssemblyInfo.cpp"
+  "VC8_0_CPP_CLI/hostile/*Dialog.cpp"
+  "VC9_0_CPP_CLI/hostile/AssemblyInfo.cpp"
+  "VC9_0_CPP_CLI/hostile/*Dialog.cpp"
 )
 managed_dialogs=(VC8_0_CPP_CLI/dialog VC9_0_CPP_CLI/dialog batch/Dialogs/VC90Managed)
 
