@@ -11,6 +11,7 @@
 #include "RequestJson.h"
 #include "RequestValidation.h"
 #include "SomethingToDo.h"
+#include "base/Utf8Path.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
 #include "request/Startup.h"

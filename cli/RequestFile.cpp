@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "RequestError.h"
+#include "base/Utf8Path.h"
 
 namespace vlm::cli {
 namespace {
@@ -30,11 +31,11 @@ std::string readAll(std::istream& in, const std::string& file) {
 std::string readRequestText(const std::string& file) {
   if (file == "-") return readAll(std::cin, "-");
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  const std::filesystem::file_status status = std::filesystem::status(utf8Path(file), error);
   if (error) cannotRead(file, error.message());
   if (std::filesystem::is_directory(status)) cannotRead(file, "it is a directory");
   errno = 0;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(utf8Path(file), std::ios::binary);
   if (!in) cannotRead(file, errno != 0 ? std::strerror(errno) : "it cannot be opened");
   return readAll(in, file);
 }

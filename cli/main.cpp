@@ -13,8 +13,11 @@
 #include "ProcessGuards.h"
 #include "RequestCommand.h"
 #include "RequestError.h"
+#include "RequestProblemsError.h"
 #include "TargetsCommand.h"
+#include "base/CommandLine.h"
 #include "base/ProcessMemory.h"
+#include "base/StandardStreams.h"
 #include "base/SystemPlatform.h"
 
 namespace {
@@ -81,6 +84,9 @@ int runVlmCreate(int argc, char** argv) {
     if (error.get_exit_code() == 0) return app.exit(error);
     std::cerr << "vlm-create: " << error.what() << '\n';
     return 2;
+  } catch (const RequestProblemsError& error) {
+    for (const std::string& line : error.lines()) std::cerr << "vlm-create: " << line << '\n';
+    return 2;
   } catch (const RequestError& error) {
     std::cerr << "vlm-create: " << error.what() << '\n';
     return 2;
@@ -93,10 +99,12 @@ int runVlmCreate(int argc, char** argv) {
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
   vlm::backHeapWithHugePages();
+  vlm::writeStandardStreamsAsBytes();
   vlm::cli::ignoreClosedPipes();
-  if (const auto refusal = vlm::cli::invalidArgumentRefusal(argc, argv)) {
+  vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  if (const auto refusal = vlm::cli::invalidArgumentRefusal(arguments.count(), arguments.values())) {
     std::cerr << "vlm-create: " << *refusal << '\n';
     return vlm::cli::statusAfterOutput(2);
   }
-  return vlm::cli::statusAfterOutput(runVlmCreate(argc, argv));
+  return vlm::cli::statusAfterOutput(runVlmCreate(arguments.count(), arguments.values()));
 }

@@ -1,16 +1,16 @@
+// SystemPlatform on POSIX systems. The file operations are in SystemFilesPosix.cpp; Windows has
+// SystemPlatformWindows.cpp.
+#if !defined(_WIN32)
+
 #include "base/SystemPlatform.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <system_error>
-
-#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
-#endif
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -26,42 +26,18 @@ namespace {
 
 std::string askProgramDirectory() {
   std::error_code error;
-#ifdef _WIN32
-  const fs::path program = fs::current_path(error);  // the Windows build asks GetModuleFileNameW
-  return program.string();
-#else
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return fs::current_path(error).string();
   return program.parent_path().string();
-#endif
 }
 
 std::optional<std::string> askUserName() {
-#ifdef _WIN32
-  if (const char* name = std::getenv("USERNAME")) return std::string(name);
-  return std::nullopt;
-#else
   const passwd* entry = getpwuid(geteuid());
   if (entry == nullptr || entry->pw_name == nullptr) return std::nullopt;
   return std::string(entry->pw_name).substr(0, 255);
-#endif
 }
 
 }  // namespace
-
-std::string stagingFileName() {
-  // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
-  // one process repeat.
-  static std::uint64_t state = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
-  std::uint64_t mixed = (state += 0x9E3779B97F4A7C15u);
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
-  mixed ^= mixed >> 31;
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string name(kStagingPrefix);
-  for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
-  return name;
-}
 
 std::string SystemPlatform::programDirectory() const {
   if (!programDirectory_) programDirectory_ = askProgramDirectory();
@@ -69,14 +45,9 @@ std::string SystemPlatform::programDirectory() const {
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
-#ifdef _WIN32
-  if (const char* name = std::getenv("COMPUTERNAME")) return std::string(name);
-  return std::nullopt;
-#else
   char buffer[256] = {};
   if (gethostname(buffer, sizeof buffer - 1) != 0) return std::nullopt;
   return std::string(buffer);
-#endif
 }
 
 std::optional<std::string> SystemPlatform::userName() const {
@@ -106,3 +77,5 @@ bool SystemPlatform::fileExists(const std::string& path) const {
 }
 
 }  // namespace vlm
+
+#endif  // !_WIN32

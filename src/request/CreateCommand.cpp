@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "request/RequestValidation.h"
 #include "templates/Messages.h"
 
 namespace vlm {
@@ -39,14 +40,11 @@ std::vector<TemplateRunPlan> planRuns(const GenerationContext& context, const Co
 }  // namespace
 
 std::optional<std::string> requestRefusal(const ProjectRequest& request) {
-  const std::string& name = request.projectName;
-  // The project name becomes file names inside the project directory, so it must stay a name.
-  if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
-      name.find('\0') != std::string::npos) {
-    return "The project name \"" + name +
-           "\" cannot name files: it must not be \".\" or \"..\" or hold \"/\" or \"\\\".";
-  }
-  return std::nullopt;
+  const CompilerTarget* target = findCompilerTarget(request.compiler);
+  if (target == nullptr) return std::nullopt;  // a compiler of no row generates nothing anyway
+  const std::vector<RequestProblem> problems = validateRequest(request, *target);
+  if (problems.empty()) return std::nullopt;
+  return problemLines(problems);
 }
 
 std::vector<PlannedFile> plannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform) {

@@ -8,6 +8,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "codegen/MainSource.h"
+#include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
 
@@ -115,6 +116,7 @@ class TemplateWalk {
   SdkLocation sdk_;
   std::string templateDir_;
   std::string projectNameInUse_;
+  std::string projectGuid_;  // one per generated project, the same in all its files
 };
 
 TemplateRunPlan TemplateWalk::run() {
@@ -130,6 +132,7 @@ TemplateRunPlan TemplateWalk::run() {
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
+  projectGuid_ = platform.newGuid();
 
   recorder_.appendLog("Creating directory " + projectDirectory);
   if (!platform.directoryExists(templateDir_)) {
@@ -187,14 +190,18 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillProjectFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillDialogFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 void TemplateWalk::copyEntry(const std::string& name) {
@@ -235,6 +242,7 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   values.isDelphi = isDelphi_;
   values.isDialog = isDialog_;
   values.templateInfo = info_;
+  values.projectGuid = projectGuid_;
   return values;
 }
 

@@ -1,0 +1,23 @@
+// The random part of staging file names, the same on every system.
+#include <cstdint>
+#include <random>
+
+#include "base/SystemPlatform.h"
+
+namespace vlm {
+
+std::string stagingFileName() {
+  // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
+  // one process repeat.
+  static std::uint64_t state = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  std::uint64_t mixed = (state += 0x9E3779B97F4A7C15u);
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+  mixed ^= mixed >> 31;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name(kStagingPrefix);
+  for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
+  return name;
+}
+
+}  // namespace vlm

@@ -1,0 +1,315 @@
+// vlm-create against faults that only a POSIX system lets a test arrange: a file-size limit, a
+// standard output or error that is always full, a closed pipe, links in the template tree and in
+// the project directory, another run holding the project directory, a memory limit, another user.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "FaultsFixture.h"
+
+namespace vlm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A link to nothing in the template tree cannot be copied: the log says so and the rest is written.
+TEST_F(FaultsTest, DanglingLinkInTheTemplateTreeFails) {
+  fs::create_symlink(templateDir / "gone", templateDir / "Link.txt");
+  const CliResult result = run();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.out.find("####"), std::string::npos);
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+}
+
+// The disk lets no file grow past 64 KiB (as a full disk or a quota would): the large project
+// file cannot be written. The log ends with the error line, the exit status is 1, the file of the
+// same name that the user had keeps its bytes, and nothing half-written is left.
+TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
+  write(templateDir / "VlmPluginVC9_0.vcproj", std::string(200000, 'p') + "{projectname}");
+  write(projectDir / "Cam.vcproj", "the user's project");
+
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;  // inherited: the write fails instead of ending the program
+  ::sigaction(SIGXFSZ, &ignore, &previous);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit lowered{64 * 1024, limit.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &lowered);
+  const CliResult result = run("--force");
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(lastLine(result.out), error());
+  EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "the user's project");
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+}
+
+// A log that cannot be written (standard output on a full disk) is a failure of the run.
+TEST_F(FaultsTest, LogThatCannotBeWrittenFailsTheRun) {
+  for (const std::string& arguments :
+       {std::string("targets"), "generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
+    const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
+                                shellQuote(VLM_CREATE_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
+  }
+}
+
+// Every file of the project directory with its bytes.
+std::map<std::string, std::string> contents(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : tree(root)) {
+    if (fs::is_regular_file(fs::symlink_status(root / name))) files[name] = slurp(root / name);
+  }
+  return files;
+}
+
+// A second create over files the user edited: refused with exit 3 and a list of them, nothing
+// written; the dry run tells per file what would happen; --force replaces them.
+TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
+  const CliResult first = run();
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const std::map<std::string, std::string> generated = contents(projectDir);
+  EXPECT_EQ(run().exitCode, 0);  // the same files again are no change
+
+  write(projectDir / "Cam.cpp", "// the user's main source");
+  write(projectDir / "PluginActions.cpp", "// the user's actions");
+  const std::map<std::string, std::string> edited = contents(projectDir);
+
+  const CliResult refused = run();
+  EXPECT_EQ(refused.exitCode, 3);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("  " + (projectDir / "Cam.cpp").string() + "\n"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("  " + (projectDir / "PluginActions.cpp").string() + "\n"), std::string::npos);
+  EXPECT_EQ(refused.err.find("Cam.vcproj"), std::string::npos) << refused.err;
+  EXPECT_EQ(contents(projectDir), edited);  // byte for byte
+
+  const CliResult dryRun = run("--dry-run");
+  EXPECT_EQ(dryRun.exitCode, 0);
+  EXPECT_EQ(dryRun.out, first.out);  // the log is the log of a real run
+  for (const std::string& line : {"would replace (changed) " + (projectDir / "Cam.cpp").string(),
+                                  "would replace (changed) " + (projectDir / "PluginActions.cpp").string(),
+                                  "identical " + (projectDir / "Cam.vcproj").string()}) {
+    EXPECT_NE(dryRun.err.find("vlm-create: " + line + "\n"), std::string::npos) << line << "\n" << dryRun.err;
+  }
+  EXPECT_EQ(contents(projectDir), edited);
+
+  fs::remove(projectDir / "Cam.vcproj");
+  const CliResult dryRunWithNewFile = run("--dry-run");
+  EXPECT_NE(dryRunWithNewFile.err.find("vlm-create: would create " + (projectDir / "Cam.vcproj").string() + "\n"),
+            std::string::npos) << dryRunWithNewFile.err;
+
+  const CliResult forced = run("--force");
+  EXPECT_EQ(forced.exitCode, 0) << forced.err;
+  EXPECT_EQ(forced.out, first.out);
+  EXPECT_EQ(contents(projectDir), generated);
+}
+
+// Links at the names the run writes, and files of the user's named like staging files: nothing
+// outside the project directory is written, and the user's files keep their bytes.
+TEST_F(FaultsTest, LinksInTheProjectDirectoryLeadNoWriteOutside) {
+  const fs::path outside = output.path() / "outside";
+  write(outside / "victim.txt", "outside, symbolic");
+  write(outside / "other.txt", "outside, hard");
+  fs::create_directories(projectDir);
+  fs::create_symlink(outside / "victim.txt", projectDir / "Cam.cpp");
+  fs::create_hard_link(outside / "other.txt", projectDir / "PluginActions.cpp");
+  fs::create_symlink(outside / "victim.txt", projectDir / "Cam.vcproj.vlm-partial");
+  write(projectDir / "PluginActions.cpp.vlm-partial", "the user's own file");
+
+  const CliResult result = run("--force");
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(contents(outside), (std::map<std::string, std::string>{{"other.txt", "outside, hard"},
+                                                                   {"victim.txt", "outside, symbolic"}}));
+  EXPECT_FALSE(fs::is_symlink(projectDir / "Cam.cpp"));
+  EXPECT_EQ(slurp(projectDir / "PluginActions.cpp"), "// actions\r\n");
+  EXPECT_EQ(slurp(projectDir / "PluginActions.cpp.vlm-partial"), "the user's own file");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(projectDir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.vlm-partial", "PluginActions.cpp",
+                                             "PluginActions.cpp.vlm-partial"}));
+  EXPECT_TRUE(fs::is_symlink(projectDir / "Cam.vcproj.vlm-partial"));
+}
+
+// A run into a directory that another run holds waits for it, says so on stderr, and writes
+// nothing until the other is done.
+TEST_F(FaultsTest, RunWaitsForAnotherRunIntoTheSameDirectory) {
+  fs::create_directories(projectDir);
+  const int held = ::open(projectDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  CliResult result;
+  std::thread waiting([&] { result = run(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(tree(projectDir).empty());  // nothing written while the other run holds it
+  ::close(held);
+  waiting.join();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "vlm-create: waiting for another run that writes into " + projectDir.string() + "\n");
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+}
+
+// Two runs with different requests into one directory, at the same time: each file, and the
+// project as a whole, comes from one of them, never a mix; the exit statuses tell what happened.
+TEST_F(FaultsTest, TwoRunsIntoOneDirectoryNeverMixAFile) {
+  write(templateDir / "VlmPluginVC9_0.vcproj", std::string(4 << 20, 'p') + "{serialnumber}");
+  for (int round = 0; round < 3; ++round) {
+    CliResult a, b;
+    std::thread first([&] { a = run("--force --serial-number AAAA"); });
+    std::thread second([&] { b = run("--serial-number BBBB"); });
+    first.join();
+    second.join();
+    EXPECT_EQ(a.exitCode, 0) << a.err;
+    // The second either came first (0) or found the first one's files changed and wrote nothing (3).
+    EXPECT_TRUE(b.exitCode == 0 || b.exitCode == 3) << b.exitCode << b.err;
+    const std::string project = slurp(projectDir / "Cam.vcproj");
+    const std::string winner = project.substr(project.size() - 4);
+    EXPECT_EQ(project, std::string(4 << 20, 'p') + winner);
+    EXPECT_TRUE(winner == "AAAA" || winner == "BBBB") << winner;
+    for (const std::string& name : tree(projectDir)) EXPECT_EQ(name.find(".vlm-partial"), std::string::npos) << name;
+  }
+}
+
+TEST_F(FaultsTest, EmptyBatchRootIsRefused) {
+  const CliResult result = runVlmCreate("createall --root ''", environment);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("--root"), std::string::npos) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+// A request path that is not a readable file: exit 2 with the path and the reason, nothing written.
+TEST_F(FaultsTest, RequestPathThatCannotBeReadIsRefused) {
+  struct Row {
+    std::string path;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {output.path().string(), "it is a directory"},
+      {output.path().string() + "/", "it is a directory"},
+      {(output.path() / "missing.json").string(), "No such file or directory"},
+      {(output.path() / "missing/request.json").string(), "No such file or directory"},
+  };
+  for (const Row& row : rows) {
+    const CliResult result = run("--request " + shellQuote(row.path));
+    EXPECT_EQ(result.exitCode, 2) << row.path;
+    EXPECT_EQ(result.out, "") << row.path;
+    EXPECT_EQ(result.err, "vlm-create: cannot read the request file \"" + row.path + "\": " + row.reason + "\n");
+    EXPECT_FALSE(fs::exists(projectDir)) << row.path;
+  }
+}
+
+TEST_F(FaultsTest, ArgumentThatIsNotUtf8IsRefused) {
+  for (const std::string& arguments : {std::string("--project-name 'Caf\xE9'"), std::string("--serial-number '\xC0\xAF'"),
+                                       std::string("--plugin-name 'a\xED\xA0\x80'")}) {
+    const CliResult result = run(arguments);
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("not valid UTF-8"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_FALSE(fs::exists(projectDir));
+  }
+}
+
+// A reader that goes away after the first byte: the run still writes all its files, and its exit
+// status says that the log did not arrive.
+TEST_F(FaultsTest, ClosedPipeLetsTheRunCompleteAndFails) {
+  const fs::path root = output.path() / "root";
+  const fs::path errFile = output.path() / "err";
+  const std::string command = "bash -c " + shellQuote("env -i VLMSDKPATH=sdk " + shellQuote(VLM_CREATE_PATH) +
+                                                      " createall --root " + shellQuote(root.string()) + " 2> " +
+                                                      shellQuote(errFile.string()) +
+                                                      " | head -c1 > /dev/null; exit ${PIPESTATUS[0]}");
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const fs::path reference = output.path() / "reference";
+  ASSERT_EQ(runVlmCreate("createall --root " + shellQuote(reference.string()), {{"VLMSDKPATH", "sdk"}}).exitCode, 0);
+  EXPECT_EQ(tree(root), tree(reference));  // every file of the batch, not the 14 to 96 a killed run wrote
+  EXPECT_NE(slurp(errFile).find("the log could not be written"), std::string::npos) << slurp(errFile);
+}
+
+// Messages that cannot be written to stderr leave the run without a voice: exit 1.
+TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
+  const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
+                              shellQuote(VLM_CREATE_PATH) + " generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " +
+                              shellQuote(projectDir.string()) + " --dry-run > /dev/null 2> /dev/full";
+  const int status = std::system(command.c_str());  // the dry run tells about each file on stderr
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// Values that hold placeholders multiply: a plugin name of 20,000 "{actionCode}" with every
+// action ticked (a 255 KB request) would make a main source of gigabytes. The run stops at the
+// bound of one generated file, says so, and exits 1, also under a memory limit.
+TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsStoppedAtItsBound) {
+  write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n");
+  const CliResult catalog = runVlmCreate("actions --json");
+  ASSERT_EQ(catalog.exitCode, 0);
+  nlohmann::json names = nlohmann::json::array();
+  for (const auto& action : nlohmann::json::parse(catalog.out)) names.push_back(action["name"]);
+  std::string pluginName;
+  for (int i = 0; i < 20000; ++i) pluginName += "{actionCode}";
+  const nlohmann::json request = {{"pluginName", pluginName}, {"localActions", names}, {"hookedActions", names}};
+  ASSERT_GT(request.dump().size(), 250000u);
+
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
+  ::setrlimit(RLIMIT_AS, &lowered);
+  const CliResult result = run("--request -", request.dump());
+  ::setrlimit(RLIMIT_AS, &limit);
+
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(lastLine(result.out), error());
+  EXPECT_NE(result.err.find("vlm-create: cannot write " + (projectDir / "Cam.cpp").string() +
+                            ": the generated file would be larger than 64 MiB"),
+            std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(projectDir / "Cam.cpp"));
+}
+
+// As a user who may not write into the project directory's parent (root may write anywhere, so
+// the run drops to "nobody"): the dry run fails where the real run fails, with the same log.
+TEST_F(FaultsTest, DryRunFailsWhereTheRealRunHasNoPermission) {
+  if (::geteuid() != 0 || std::system("command -v setpriv > /dev/null") != 0) {
+    GTEST_SKIP() << "needs root and setpriv to run as another user";
+  }
+  const fs::path locked = output.path() / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(output.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(projects.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  projectDir = locked / "Cam";
+  auto asNobody = [&](const std::string& mode) {
+    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+                            shellQuote(projectDir.string()) + " " + mode,
+                        environment, "", "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  };
+  const CliResult dryRun = asNobody("--dry-run");
+  const CliResult real = asNobody("");
+  EXPECT_EQ(real.exitCode, 1) << real.err;
+  EXPECT_EQ(dryRun.exitCode, 1) << dryRun.err;
+  EXPECT_EQ(dryRun.out, real.out);
+  EXPECT_NE(real.err.find("cannot create directory " + projectDir.string() + ": Permission denied"),
+            std::string::npos) << real.err;
+  EXPECT_NE(dryRun.err.find("cannot create directory " + projectDir.string() + ": Permission denied"),
+            std::string::npos) << dryRun.err;
+  EXPECT_FALSE(fs::exists(projectDir));
+}
+
+}  // namespace
+}  // namespace vlm::test
