@@ -9,6 +9,7 @@
 #include "base/Platform.h"
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
+#include "request/SerialNumberFollower.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,11 +18,13 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 
 namespace vlm {
 
 class FieldMarking;
+class FilteredActionList;
 class Host;
 class SettingsGrid;
 class UpDownEdit;
@@ -50,6 +53,9 @@ class TForm1 final : public QWidget {
 
   void appendLogLine(const QString& line);
 
+  // Puts every value of the request into the controls, as if the user had entered them.
+  void applyRequest(const ProjectRequest& request);
+
  public slots:
   void ButtonGeneratePluginProjectClick();
   void UpdateGenerateButton();
@@ -77,6 +83,10 @@ class TForm1 final : public QWidget {
 
   // Marks every control whose value the request validation finds a problem in.
   void markInvalidFields();
+  void editActionFilterChange();
+  void editSerialNumberEdited();
+  void ButtonSaveRequestClick();
+  void ButtonOpenRequestClick();
 
  signals:
   // The window has accepted a close request (the program ends with it).
@@ -100,12 +110,19 @@ class TForm1 final : public QWidget {
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
   void connectFieldMarking();
+  QWidget* actionFilterRow(QWidget* parent);
+  QString requestFileStartPath() const;
+  bool saveRequestFile(const QString& path);
+  bool openRequestFile(const QString& path);
+  void showStatus(const QString& text);
 
   Platform& platform_;
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<FieldMarking> fieldMarking_;
   CodeTemplates codeTemplates_;
   bool batchModeRan_ = false;
+  SerialNumberFollower serialFollower_;
+  QString lastRequestFile_;
 
   QTabWidget* tabs_ = nullptr;
   // Compiler Settings
@@ -135,6 +152,11 @@ class TForm1 final : public QWidget {
   QPushButton* buttonUnselect_ = nullptr;
   QPushButton* buttonSelectHookActions_ = nullptr;
   QPushButton* unselectHookActions_ = nullptr;
+  QLineEdit* editActionFilter_ = nullptr;
+  QLabel* labelActionsTicked_ = nullptr;
+  QLabel* labelHookActionsTicked_ = nullptr;
+  FilteredActionList* localActions_ = nullptr;
+  FilteredActionList* hookedActions_ = nullptr;
   // DefaultSettings, Supported Resolutions
   SettingsGrid* valueListEditorDevice_ = nullptr;
   SettingsGrid* valueListEditorChannels_ = nullptr;
@@ -147,6 +169,9 @@ class TForm1 final : public QWidget {
   QCheckBox* checkBoxPluginProject_ = nullptr;
   QCheckBox* checkBoxPluginDialogProject_ = nullptr;
   QPushButton* buttonGeneratePluginProject_ = nullptr;
+  QPushButton* buttonSaveRequest_ = nullptr;
+  QPushButton* buttonOpenRequest_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace vlm
