@@ -548,7 +548,7 @@ void WindowConvenienceTest::savedRequestIsOneVlmCreateRuns() {
   QTest::mouseClick(child<QPushButton>("ButtonSaveRequest"), Qt::LeftButton);
 
   QProcess cli;
-  cli.start(QStringLiteral(VLM_CREATE_PATH), {QStringLiteral("--request"), file});
+  cli.start(QStringLiteral(VLM_CREATE_PATH), {QStringLiteral("generate"), QStringLiteral("--request"), file});
   QVERIFY(cli.waitForFinished(30000));
   QCOMPARE(cli.exitCode(), 0);
   // Choosing the compiler has put its framework into the request, as in a create from the window.
