@@ -22,8 +22,8 @@
 
 #include "ProjectTemplates/BrowseStartFolder.h"
 #include "ProjectTemplates/CheckListAdapter.h"
-#include "ProjectTemplates/FieldMarking.h"
 #include "ProjectTemplates/CreateOutcome.h"
+#include "ProjectTemplates/FieldMarking.h"
 #include "ProjectTemplates/FilteredActionList.h"
 #include "ProjectTemplates/GridRowButtons.h"
 #include "ProjectTemplates/ModalMessages.h"

@@ -23,8 +23,8 @@ class QTabWidget;
 
 namespace vlm {
 
-class FieldMarking;
 class FilteredActionList;
+class FieldMarking;
 class Host;
 class SettingsGrid;
 class UpDownEdit;
@@ -81,12 +81,12 @@ class TForm1 final : public QWidget {
   void ValueListEditorDeviceKeyUp(vlm::SettingsGrid* grid, int keyCode);
   void ValueListEditorDeviceClick(vlm::SettingsGrid* grid);
 
-  // Marks every control whose value the request validation finds a problem in.
-  void markInvalidFields();
   void editActionFilterChange();
   void editSerialNumberEdited();
   void ButtonSaveRequestClick();
   void ButtonOpenRequestClick();
+  // Marks every control whose value the request validation finds a problem in.
+  void markInvalidFields();
 
  signals:
   // The window has accepted a close request (the program ends with it).
@@ -109,12 +109,12 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
-  void connectFieldMarking();
   QWidget* actionFilterRow(QWidget* parent);
   QString requestFileStartPath() const;
   bool saveRequestFile(const QString& path);
   bool openRequestFile(const QString& path);
   void showStatus(const QString& text);
+  void connectFieldMarking();
 
   Platform& platform_;
   std::unique_ptr<WindowHost> host_;

@@ -84,6 +84,7 @@ class TemplateWalk {
   SdkLocation sdk_;
   std::string templateDir_;
   std::string projectNameInUse_;
+  std::string projectGuid_;  // one per generated project, the same in all its files
 };
 
 void TemplateWalk::run() {
@@ -99,6 +100,7 @@ void TemplateWalk::run() {
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
+  projectGuid_ = platform.newGuid();
 
   host.appendLog("Creating directory " + projectDirectory_);
   if (!platform.directoryExists(templateDir_)) {
@@ -202,6 +204,7 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   values.isDelphi = isDelphi_;
   values.isDialog = isDialog_;
   values.templateInfo = info_;
+  values.projectGuid = projectGuid_;
   return values;
 }
 
