@@ -96,8 +96,7 @@ TEST_F(RequestProblemsTest, AnEmptyProjectDirectoryIsRefused) {
 // Channel counts may be JSON numbers; they are checked like the texts the window holds.
 TEST_F(RequestProblemsTest, ChannelCountsMayBeJsonNumbers) {
   const CliResult good = runVlmCreate(
-      "generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --request - --project-dir " +
-          shellQuote(projectDir()),
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --request - --project-dir " + shellQuote(projectDir()),
       environment, R"({"videoChannels": 4, "inputChannels": "2", "outputChannels": 0})");
   ASSERT_EQ(good.exitCode, 0) << good.err;
   const std::string source = slurp(fs::path(projectDir()) / "Cam.cpp");
@@ -116,8 +115,7 @@ TEST_F(RequestProblemsTest, ChannelCountsMayBeJsonNumbers) {
 // Values that used to break the generated code arrive as the same value.
 TEST_F(RequestProblemsTest, HostileButValidValuesAreEscapedInTheFilesTheyLandIn) {
   const CliResult result = runVlmCreate(
-      "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir()),
-      environment,
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir()), environment,
       R"({"projectName": "A&B", "serialNumber": "S\"1\\", "pluginName": "Bob's"})");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(slurp(fs::path(projectDir()) / "A&B.vcproj"), "<P Name=\"A&amp;B\"/>\r\n");
