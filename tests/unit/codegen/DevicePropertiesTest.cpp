@@ -168,6 +168,15 @@ TEST(CppDeviceProperties, QuotationMarkAndBackslashAreEscaped) {
                                       "L\"say \\\"hi\\\"\"", "pcPlugin" + blanks(6))));
 }
 
+// An apostrophe is a character of a C++ string; "??" followed by a trigraph character is written
+// with "\?" so that older compilers do not read a trigraph.
+TEST(CppDeviceProperties, ApostropheStaysAndTrigraphsAreBroken) {
+  const std::string code = GetCppDevicePropertiesCode("Bob's", "S?" "?=1", "Plugin", "what?" "?!", "1", "0", "0");
+  EXPECT_TRUE(sameText(code, cppBlock("1" + blanks(13), "0" + blanks(13), "0" + blanks(13),
+                                      "L\"Bob's\"" + blanks(6), "L\"S?\\?=1\"" + blanks(5),
+                                      "L\"what?\\?!\"" + blanks(3), "pcPlugin" + blanks(6))));
+}
+
 TEST(CppDeviceProperties, ChannelTextsAsEntered) {
   const std::string code = GetCppDevicePropertiesCode("Cam", "S", "Plugin", "", "two", "", " 3");
   const auto lines = splitCrLfLines(code);
