@@ -12,6 +12,7 @@
 #include "GenerateCommand.h"
 #include "RequestCommand.h"
 #include "RequestError.h"
+#include "RequestProblemsError.h"
 #include "TargetsCommand.h"
 #include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
@@ -79,6 +80,9 @@ int runVlmCreate(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return app.exit(error);
     std::cerr << "vlm-create: " << error.what() << '\n';
+    return 2;
+  } catch (const RequestProblemsError& error) {
+    for (const std::string& line : error.lines()) std::cerr << "vlm-create: " << line << '\n';
     return 2;
   } catch (const RequestError& error) {
     std::cerr << "vlm-create: " << error.what() << '\n';
