@@ -14,7 +14,9 @@
 #include "RequestError.h"
 #include "RequestProblemsError.h"
 #include "TargetsCommand.h"
+#include "base/CommandLine.h"
 #include "base/ProcessMemory.h"
+#include "base/StandardStreams.h"
 #include "base/SystemPlatform.h"
 
 namespace {
@@ -96,7 +98,9 @@ int runVlmCreate(int argc, char** argv) {
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
   vlm::backHeapWithHugePages();
-  const int status = runVlmCreate(argc, argv);
+  vlm::writeStandardStreamsAsBytes();
+  vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  const int status = runVlmCreate(arguments.count(), arguments.values());
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "vlm-create: the log could not be written to standard output\n";

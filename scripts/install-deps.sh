@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the checks need (Debian 12, as root).
+# Installs the Debian packages the build, the tests and the checks need (Debian 12, as root),
+# and the further packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
+packages+=("$@")  # what a script needs beyond these, named by that script
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

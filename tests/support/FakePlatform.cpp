@@ -5,7 +5,28 @@
 
 namespace vlm::test {
 
-FakePlatform::FakePlatform() { directories.insert("/"); }
+std::string fakePath(std::string_view slashed) {
+  const bool absolute = !slashed.empty() && isPathSeparator(slashed.front());
+  std::string path = absolute ? std::string(kFakeRoot) : std::string();
+  bool empty = !absolute;  // nothing to join to yet
+  for (std::size_t at = 0; at <= slashed.size();) {
+    std::size_t end = at;
+    while (end < slashed.size() && !isPathSeparator(slashed[end])) ++end;
+    const std::string_view name = slashed.substr(at, end - at);
+    if (!name.empty()) {
+      path = empty ? std::string(name) : joinPath(path, name);
+      empty = false;
+    }
+    at = end + 1;
+  }
+  if (absolute && path == kFakeRoot) path += kPathSeparator;  // the root itself
+  return path;
+}
+
+FakePlatform::FakePlatform() {
+  directories.insert(fakePath("/"));
+  if (!kFakeRoot.empty()) directories.insert(std::string(kFakeRoot));
+}
 
 void FakePlatform::addDirectory(const std::string& path) {
   for (std::string current = path; !current.empty(); current = parentPath(current)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Paths.h"
+
 #include "templates/CompilerTargets.h"
 #include "templates/FileSubstitution.h"
 
@@ -32,7 +34,7 @@ TEST(ProjectFile, Vc9PluginWithProjectsVariableAndALocalAction) {
   const std::string filled =
       fillProjectFile(kAllProjectPlaceholders, valuesFor("VisualC 2008 (VC 9.0)", false, true));
   EXPECT_EQ(filled,
-            "Cam|$(VlmPath)\\MediaPlugins|CamSerial|pf-|Cam|/sdk/Bin/PluginFormTest.exe|/bin/|"
+            "Cam|$(VlmPath)\\MediaPlugins|CamSerial|pf-|Cam|/sdk" + nativePath(R"(\Bin\PluginFormTest.exe)") + "|/bin/|"
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include;$(VlmProjects)\\VlmSDK\\INCLUDE;"
             "$(VlmProjects)\\Media\\VlmMediaAPI\\SDK\\VlmRecPluginSDK\\Include;$(VLMProjects)\\VlmPLC\\Export|"
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71;$(VlmLibraryPath)\\VisualC\\90;"
