@@ -438,7 +438,8 @@ QWidget* TForm1::buildBottomPanel() {
   buttonGeneratePluginProject_->setDefault(true);
   buttonSaveRequest_ = namedButton("ButtonSaveRequest", QStringLiteral("Save request..."), panel);
   buttonSaveRequest_->setToolTip(
-      QStringLiteral("Saves every choice of the window as a request file for vlm-create --request"));
+      QStringLiteral("Saves every choice of the window as a request file for "
+                     "vlm-create generate --request"));
   buttonOpenRequest_ = namedButton("ButtonOpenRequest", QStringLiteral("Open request..."), panel);
   buttonOpenRequest_->setToolTip(QStringLiteral("Fills the window from a saved request file"));
   bottom->addWidget(checkBoxPluginProject_);

@@ -1,5 +1,5 @@
 // Save request... and Open request...: the window's choices as a request file in the JSON form that
-// vlm-create --request reads, and back. A file the window cannot hold changes nothing.
+// vlm-create generate --request reads, and back. A file the window cannot hold changes nothing.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -117,7 +117,7 @@ bool TForm1::openRequestFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
   const QByteArray bytes = file.readAll();
-  // A key the file leaves out keeps its start-up value, as with vlm-create --request.
+  // A key the file leaves out keeps its start-up value, as with vlm-create generate --request.
   ProjectRequest request = startupRequest(platform_);
   try {
     applyRequestJson(bytes.toStdString(), request);

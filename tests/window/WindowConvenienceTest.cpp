@@ -550,7 +550,7 @@ void WindowConvenienceTest::savedRequestIsOneVlmCreateRuns() {
   QProcess cli;
   cli.start(QStringLiteral(VLM_CREATE_PATH), {QStringLiteral("generate"), QStringLiteral("--request"), file});
   QVERIFY(cli.waitForFinished(30000));
-  QCOMPARE(cli.exitCode(), 0);
+  QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
   // Choosing the compiler has put its framework into the request, as in a create from the window.
   QCOMPARE(test::readTextFile(out + QStringLiteral("/Cam.vcproj")), QStringLiteral("Cam pfMFC\r\n"));
 }
