@@ -51,7 +51,7 @@ class FaultsTest : public ::testing::Test {
   }
 
   CliResult run(const std::string& more = "", const std::string& input = "") const {
-    return runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
                             shellQuote(projectDir.string()) + " " + more,
                         environment, input);
   }

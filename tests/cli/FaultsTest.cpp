@@ -40,10 +40,12 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
       {"action names as one text", R"({"localActions": "ZoomIn"})", "localActions"},
       {"unknown key in the wrong case", R"({"ProjectName": "Cam"})", "ProjectName"},
       {"empty project name", R"({"projectName": "."})", "project name"},
+      {"serial number longer than the device properties hold",
+       "{\"serialNumber\": \"" + std::string(1 << 20, 'S') + "\"}", "serial number"},
   };
   for (const Row& row : rows) {
     const CliResult result = runVlmCreate(
-        "--request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
+        "generate --request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
     EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
     EXPECT_EQ(result.out, "") << row.name;
     EXPECT_NE(result.err.find(row.mentions), std::string::npos) << row.name << ": " << result.err;
@@ -61,18 +63,18 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
     std::string fileName;
     std::string bytes;
   };
-  const std::string megabyte(1 << 20, 'S');
+  const std::string longest(63, 'S');  // the most the device properties hold
   const Row rows[] = {
       {"euro sign", R"({"serialNumber": "\u20AC42"})", "Cam.vcproj", "Cam|\x80" "42"},
       {"outside the code page", R"({"projectName": "\u6771\u4EAC", "serialNumber": "K\u03A9"})",
        "\xE6\x9D\xB1\xE4\xBA\xAC.vcproj", "??|K?"},
-      {"one megabyte serial number", "{\"serialNumber\": \"" + megabyte + "\"}", "Cam.vcproj",
-       "Cam|" + megabyte},
+      {"longest serial number", "{\"serialNumber\": \"" + longest + "\"}", "Cam.vcproj",
+       "Cam|" + longest},
   };
   for (const Row& row : rows) {
     fs::remove_all(projectDir);
     const CliResult result = runVlmCreate(
-        "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
+        "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
         environment, R"({"projectName": "Cam", )" + row.request.substr(1));
     EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
     const fs::path file = projectDir / utf8Path(row.fileName);
@@ -81,16 +83,17 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   }
 }
 
-// A project name longer than any file name the system allows: the first file named after it
-// cannot be created, the log says so and the exit status is 1.
-TEST_F(FaultsTest, ProjectNameTooLongForAFileNameFails) {
+// A project name longer than any file name Windows allows is refused before anything is written.
+TEST_F(FaultsTest, ProjectNameTooLongForAFileNameIsRefused) {
   const std::string name(1 << 20, 'n');
   const CliResult result = runVlmCreate(
-      "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
       environment, "{\"projectName\": \"" + name + "\"}");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(lastLine(result.out), error());
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"PluginActions.cpp"}));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("project name"), std::string::npos);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_FALSE(fs::exists(projectDir));
 }
 
 TEST_F(FaultsTest, ProjectDirectoryThatIsAFileFailsAndKeepsTheFile) {

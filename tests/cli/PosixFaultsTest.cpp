@@ -50,7 +50,7 @@ TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
 // A log that cannot be written (standard output on a full disk) is a failure of the run.
 TEST_F(FaultsTest, LogThatCannotBeWrittenFailsTheRun) {
   for (const std::string& arguments :
-       {std::string("targets"), "--compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
+       {std::string("targets"), "generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
     const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
                                 shellQuote(VLM_CREATE_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
     const int status = std::system(command.c_str());

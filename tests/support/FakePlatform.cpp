@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 
+#include "base/Guid.h"
 #include "base/Paths.h"
 
 namespace vlm::test {
@@ -45,6 +46,17 @@ std::vector<std::string> FakePlatform::filesBelow(const std::string& directory) 
     if (path.compare(0, prefix.size(), prefix) == 0) found.push_back(path);
   }
   return found;
+}
+
+std::string FakePlatform::newGuid() {
+  GuidBytes bytes{};
+  bytes[6] = 0x40;
+  bytes[8] = 0x80;
+  ++guidsIssued;
+  for (int i = 0, number = guidsIssued; i < 4; ++i, number >>= 8) {
+    bytes[15 - i] = static_cast<std::uint8_t>(number & 0xFF);
+  }
+  return formatGuid(bytes);
 }
 
 std::optional<std::string> FakePlatform::environmentVariable(const std::string& name) const {

@@ -43,6 +43,8 @@ class FakePlatform : public Platform {
   std::string programDirectory() const override { return programDir; }
   std::optional<std::string> computerName() const override { return computer; }
   std::optional<std::string> userName() const override { return user; }
+  // Numbered in call order: {00000000-0000-4000-8000-000000000001}, ...02, and so on.
+  std::string newGuid() override;
   std::vector<std::string> listDirectory(const std::string& path) const override;
   bool directoryExists(const std::string& path) const override;
   bool fileExists(const std::string& path) const override;
@@ -55,6 +57,7 @@ class FakePlatform : public Platform {
   std::string programDir = fakePath("/opt/Velmorand/VlmRecPluginSDK/Bin");
   std::optional<std::string> computer = "PC1";
   std::optional<std::string> user = "alice";
+  int guidsIssued = 0;
   std::map<std::string, std::string> files;
   std::set<std::string> directories;
 

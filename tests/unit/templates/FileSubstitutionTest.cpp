@@ -84,5 +84,25 @@ TEST(ProjectFile, DelphiLeavesLibraryPathAndFileList) {
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\include|{libpath}|{ProjectFileList}");
 }
 
+TEST(ProjectFile, ProjectGuidFilledInEveryKindOfProjectFileButNotFromEnteredValues) {
+  for (const char* compiler : {"Delphi 2009 - Codegear RAD Studio", "VisualC 2008 (VC 9.0)"}) {
+    for (const bool isDialog : {false, true}) {
+      SubstitutionValues values = valuesFor(compiler, isDialog, false);
+      values.projectGuid = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}";
+      values.serialNumber = "S{projectguid}";
+      EXPECT_EQ(fillProjectFile("<G>{projectguid}</G>{projectguid}|{serialnumber}", values),
+                "<G>{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}</G>{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}"
+                "|S{projectguid}")
+          << compiler << (isDialog ? " dialog" : " plugin");
+    }
+  }
+}
+
+TEST(DialogFile, ProjectGuidIsNotADialogFilePlaceholder) {
+  SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", true, false);
+  values.projectGuid = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}";
+  EXPECT_EQ(fillDialogFile("{projectguid}", values), "{projectguid}");
+}
+
 }  // namespace
 }  // namespace vlm

@@ -103,6 +103,24 @@ TEST_F(TemplateGeneratorTest, DialogProjectFillsEveryFileAndSkipsSourceControlFi
   EXPECT_EQ(logAfterHeader(), expectedLog);
 }
 
+TEST_F(TemplateGeneratorTest, EachProjectGetsOneFreshGuidSharedByItsProjectFiles) {
+  const CompilerTarget& vc9 = target("VisualC 2008 (VC 9.0)");
+  addTemplateFile(vc9.pluginTemplate, "VlmPluginVC9_0.vcproj", "P{projectguid}");
+  addTemplateFile(vc9.pluginTemplate, "VlmPluginVC9_0.sln", "S{projectguid}");
+  addTemplateFile(vc9.pluginTemplate, "PluginActions.cpp", "{projectguid}");  // copied, not filled
+  addTemplateFile(vc9.dialogTemplate, "VlmPluginDialogVC9_0.vcproj", "D{projectguid}");
+  addTemplateFile(vc9.dialogTemplate, "Other.h", "{projectguid}");  // not a project file
+
+  generate(vc9.pluginTemplate, false, false);
+  generate(vc9.dialogTemplate, false, true);
+
+  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"), "P{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(kOut + "/Cam.sln"), "S{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(kOut + "/PluginActions.cpp"), "{projectguid}");
+  EXPECT_EQ(platform.file(kOut + "/CamDialog.vcproj"), "D{00000000-0000-4000-8000-000000000002}");
+  EXPECT_EQ(platform.file(kOut + "/Other.h"), "{projectguid}");
+}
+
 TEST_F(TemplateGeneratorTest, DelphiMainSourceKeepsItsNameWhateverItsCase) {
   const TemplateInfo& info = target("Delphi 7").pluginTemplate;
   addTemplateFile(info, "pluginmain.PAS", "{binDir}");
