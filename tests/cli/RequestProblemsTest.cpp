@@ -69,8 +69,8 @@ TEST_F(RequestProblemsTest, EveryProblemIsOneLineAndNothingIsWritten) {
   };
   for (const Case& c : cases) {
     const std::string arguments = c.arguments.find("Delphi") == std::string::npos
-                                      ? "--compiler 'VisualC 2008 (VC 9.0)' " + c.arguments
-                                      : c.arguments;
+                                      ? "generate --compiler 'VisualC 2008 (VC 9.0)' " + c.arguments
+                                      : "generate " + c.arguments;
     const CliResult result = runVlmCreate(arguments + " --project-dir " + shellQuote(projectDir()),
                                           environment, c.input);
     EXPECT_EQ(result.exitCode, 2) << c.arguments << ": " << result.err;
@@ -86,7 +86,7 @@ TEST_F(RequestProblemsTest, EveryProblemIsOneLineAndNothingIsWritten) {
 }
 
 TEST_F(RequestProblemsTest, AnEmptyProjectDirectoryIsRefused) {
-  const CliResult result = runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir ''",
+  const CliResult result = runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir ''",
                                         environment);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, "vlm-create: project directory is empty: say where the project goes\n");
@@ -96,7 +96,7 @@ TEST_F(RequestProblemsTest, AnEmptyProjectDirectoryIsRefused) {
 // Channel counts may be JSON numbers; they are checked like the texts the window holds.
 TEST_F(RequestProblemsTest, ChannelCountsMayBeJsonNumbers) {
   const CliResult good = runVlmCreate(
-      "--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --request - --project-dir " + shellQuote(projectDir()),
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --request - --project-dir " + shellQuote(projectDir()),
       environment, R"({"videoChannels": 4, "inputChannels": "2", "outputChannels": 0})");
   ASSERT_EQ(good.exitCode, 0) << good.err;
   const std::string source = slurp(fs::path(projectDir()) / "Cam.cpp");
@@ -105,7 +105,7 @@ TEST_F(RequestProblemsTest, ChannelCountsMayBeJsonNumbers) {
       << source;
   EXPECT_NE(source.find(std::string(19, ' ') + "2 "), std::string::npos);
   for (const char* count : {"1.5", "-5", "100", "true"}) {
-    const CliResult bad = runVlmCreate("--project-name Cam --request - --project-dir " + shellQuote(projectDir() + "2"),
+    const CliResult bad = runVlmCreate("generate --project-name Cam --request - --project-dir " + shellQuote(projectDir() + "2"),
                                        environment, std::string(R"({"videoChannels": )") + count + "}");
     EXPECT_EQ(bad.exitCode, 2) << count;
     EXPECT_NE(bad.err.find("video"), std::string::npos) << count << ": " << bad.err;
@@ -115,7 +115,7 @@ TEST_F(RequestProblemsTest, ChannelCountsMayBeJsonNumbers) {
 // Values that used to break the generated code arrive as the same value.
 TEST_F(RequestProblemsTest, HostileButValidValuesAreEscapedInTheFilesTheyLandIn) {
   const CliResult result = runVlmCreate(
-      "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir()), environment,
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir()), environment,
       R"({"projectName": "A&B", "serialNumber": "S\"1\\", "pluginName": "Bob's"})");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(slurp(fs::path(projectDir()) / "A&B.vcproj"), "<P Name=\"A&amp;B\"/>\r\n");

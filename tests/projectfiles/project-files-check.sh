@@ -74,14 +74,18 @@ targets=(
 for target in "${targets[@]}"; do
   IFS='|' read -r name directory framework <<<"$target"
   # A plugin whose names the code page must carry, with actions, settings and its dialog project.
-  # The project name has no blank: C++Builder 6 lists object files separated by blanks.
+  # The project name has no blank (C++Builder 6 lists object files separated by blanks) and is
+  # plain ASCII where it becomes an identifier (Delphi library, C++/CLI namespace); the serial
+  # number carries the non-ASCII letter into those project files.
+  project="KameraSüd"
+  [[ "$directory" != Delphi* && "$directory" != *_CPP_CLI ]] || project="KameraSued"
   printf '{"guiFramework": "%s", "pluginName": "Kamera Süd", "serialNumber": "KS-ü-1"}\n' "$framework" |
-    run "$directory/KameraSüd" --request - --compiler "$name" --project-name "KameraSüd" \
-      --project-dir "$work/requests/$directory/KameraSüd" --dialog \
+    run "$directory/$project" generate --request - --compiler "$name" --project-name "$project" \
+      --project-dir "$work/requests/$directory/$project" --dialog \
       --local-action "${actions[0]}" --local-action "${actions[1]}" --hooked-action "${actions[2]}" \
       --device-setting "Größe=1" --resolution 640x480
   # A plain plugin of the same target: its project GUID must differ from the one above
-  run "$directory/Cam" --compiler "$name" --project-name Cam --project-dir "$work/requests/$directory/Cam"
+  run "$directory/Cam" generate --compiler "$name" --project-name Cam --project-dir "$work/requests/$directory/Cam"
 done
 
 # ---- The check ---------------------------------------------------------------------------------
