@@ -5,7 +5,7 @@
 #   - the unit tests, in one process;
 #   - the command-line tests against vlm-create.exe;
 #   - createall, whose files must match those of the Linux build byte for byte, apart from path
-#     texts and the user and computer names.
+#     texts, the user and computer names and the fresh project GUIDs.
 # Fails when any of them fails. Everything goes below build-windows/ (or the directory given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,10 +87,12 @@ files_of() {
       printf '%s\t%s\n' "$(sed -E 's/\.[^./]+\.[^./]+\.(user|local)$/.COMPUTER.USER.\1/' <<< "$file")" "$file"
     done | LC_ALL=C sort
 }
-# A file's bytes with the paths below the build directory made the same: the directory's text
-# becomes <build>, the separators of the rest of that path "/".
+# A file's bytes with the paths below the build directory made the same (the directory's text
+# becomes <build>, the separators of the rest of that path "/") and every GUID made <guid>: each
+# project gets a fresh one.
 paths_made_alike() {
-  ROOT=$2 perl -0777 -pe 's{\Q$ENV{ROOT}\E([^"<>&|;\s]*)}{my $p = $1; $p =~ tr{\\}{/}; "<build>$p"}ge' "$1"
+  ROOT=$2 perl -0777 -pe 's{\Q$ENV{ROOT}\E([^"<>&|;\s]*)}{my $p = $1; $p =~ tr{\\}{/}; "<build>$p"}ge;
+                         s{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}}{<guid>}g' "$1"
 }
 linux_root=$(cd "$native" && pwd)
 windows_root=$(winepath -w "$out/mingw")
