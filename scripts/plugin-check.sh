@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The proof that generated plugins build, link and run: C++ plugin projects of Visual C++ 2008
+# and C++Builder 2009 and Delphi 2009 plugin projects, written by vlm-create from the requests
+# in tests/plugin/requests, are built into Windows x64 DLLs (MinGW-w64, Free Pascal) and run in
+# the SDK's test host PluginFormTest.exe under Wine; then the same C++ plugins as Linux shared
+# libraries in the Linux host (the plugin.linux tests of ctest).
+#
+#   bash scripts/plugin-check.sh [BUILD_DIR]      (default: build)
+#
+# Installs what it needs, builds vlm-create and the Linux host in BUILD_DIR (configuring it when
+# it is not), and works in BUILD_DIR/plugin-check: the Windows host, the Free Pascal run-time
+# units for Windows x64 (kept for later runs), a Wine prefix of its own, one directory per
+# plugin. Prints one line per plugin; exit 1 when any failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+
+bash scripts/install-deps.sh
+
+build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
+[[ -f "$build_dir/CMakeCache.txt" ]] ||
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest
+
+work="$build_dir/plugin-check"
+sdk="$build_dir/VlmRecPluginSDK"
+mkdir -p "$work"
+
+# ---- The test host for Windows x64, cross-built with MinGW-w64 ---------------------------------
+windows_host="$work/windows-host/PluginFormTest.exe"
+bash tests/plugin/build-windows-host.sh "$sdk" "$windows_host"
+
+# ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
+fpc_units="$work/fpc-win64-rtl"
+bash tests/plugin/fpc-win64-rtl.sh "$fpc_units"
+
+# ---- A Wine prefix of our own; its server stays up while the plugins run -----------------------
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
+if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+  echo "Setting up the Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+fi
+wineserver -p
+trap 'wineserver -k || true' EXIT
+
+# ---- The plugins under Wine --------------------------------------------------------------------
+variants=(plain all-actions settings dual instance1 instance2)
+runs=()
+for variant in "${variants[@]}"; do
+  for target in VC9_0 CB2009 Delphi2009; do
+    runs+=("$target $variant")
+  done
+done
+
+run_one() {  # run_one TARGET VARIANT
+  bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
+    --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" \
+    --work "$work/windows/$1/$2" --fpc-units "$fpc_units"
+}
+
+failed=0
+for run in "${runs[@]}"; do
+  # shellcheck disable=SC2086 # target and variant
+  run_one $run || failed=$((failed + 1))
+done
+
+# ---- The same C++ plugins as Linux shared libraries (the ctest tests plugin.linux.*) -----------
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create PluginFormTest
+ctest --test-dir "$build_dir" -R '^plugin\.linux\.' -j "$(nproc)" --output-on-failure || failed=$((failed + 1))
+
+echo "plugin-check: ${#runs[@]} Windows plugins run under Wine, Linux plugins by ctest; $failed failed"
+((failed == 0))
