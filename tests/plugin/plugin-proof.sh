@@ -169,6 +169,14 @@ project_sources() {
     grep -oE '<CppCompile Include="[^"]*"' "$project_file" | sed -E 's/^<CppCompile Include="(.*)"$/\1/'
   fi
 }
+project_resources() {
+  if [[ "$project_suffix" == vcproj ]]; then
+    grep -oE 'RelativePath="[^"]*\.rc"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/' || true
+  else
+    grep -oE '<ResourceCompile Include="[^"]*"' "$project_file" |
+      sed -E 's/^<ResourceCompile Include="(.*)"$/\1/' || true
+  fi
+}
 project_include_dirs() {
   if [[ "$project_suffix" == vcproj ]]; then
     grep -oE 'AdditionalIncludeDirectories="[^"]*"' "$project_file" | head -n 1 |
@@ -194,6 +202,29 @@ project_unit_dirs() {
 }
 
 # ---- Build -------------------------------------------------------------------------------------
+# The interface IDs for the ATL stand-in: one specialization of AtlInterfaceId per interface that
+# the SDK's headers give a __declspec(uuid("...")), with the interface declared ahead
+write_interface_ids() {  # write_interface_ids FILE
+  local id name
+  {
+    echo "// Written by plugin-proof.sh from the SDK's headers: the interface IDs for atlbase.h"
+    echo "#ifndef VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
+    echo "#define VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
+    grep -rhoE '__declspec\(uuid\("[0-9A-Fa-f-]{36}"\)\)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
+        "$sdk/include" | sed -E 's/^__declspec\(uuid\("([^"]*)"\)\)[[:space:]]+(.*)$/\1 \2/' |
+      sort -u | while read -r id name; do
+        local hex="${id//-/}"
+        printf 'struct %s;\n' "$name"
+        printf 'template <> inline const GUID& ATL::AtlInterfaceId<%s>()\n{\n' "$name"
+        printf '    static const GUID id = { 0x%s, 0x%s, 0x%s, { 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s } };\n' \
+          "${hex:0:8}" "${hex:8:4}" "${hex:12:4}" "${hex:16:2}" "${hex:18:2}" "${hex:20:2}" \
+          "${hex:22:2}" "${hex:24:2}" "${hex:26:2}" "${hex:28:2}" "${hex:30:2}"
+        printf '    return id;\n}\n'
+      done
+    echo "#endif"
+  } >"$1"
+}
+
 if [[ "$platform" == linux ]]; then library="$work/lib$project_name.so"; else library="$work/$project_name.dll"; fi
 
 build_cpp() {
@@ -212,14 +243,30 @@ build_cpp() {
     [[ ! -d "$path" ]] || includes+=(-I "$path")
   done < <(project_include_dirs)
 
+  mkdir -p "$work/atl"
+  write_interface_ids "$work/atl/AtlStandInInterfaceIds.h"
   local compiler options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
-                          -include "$here/ProofReport.h")
+                          -include "$here/ProofReport.h" -I "$work/atl")
   if [[ "$platform" == linux ]]; then
     compiler="${CXX_FOR_PLUGINS:-g++}"
     options+=(-shared -fPIC -Wl,--no-undefined -include "$here/AtlStandIn/atlbase.h" -I "$sdk/include")
   else
     compiler="x86_64-w64-mingw32-g++-posix"
     options+=(-shared -static -I "$here/AtlStandIn")
+    # The resources (icon, version information) with the resource compiler of MinGW
+    local index=0
+    while IFS= read -r source; do
+      [[ -n "$source" ]] || continue
+      path="$(resolve_path "$source")"
+      [[ -f "$path" ]] || fail "the project file names $source, which does not exist ($path)"
+      index=$((index + 1))
+      if ! output="$(cd "$(dirname "$path")" && x86_64-w64-mingw32-windres -c 1252 "${includes[@]}" \
+            -O coff "$(basename "$path")" -o "$work/resource$index.o" 2>&1)"; then
+        echo "$output" >&2
+        fail "the resources $source do not compile"
+      fi
+      sources+=("$work/resource$index.o")
+    done < <(project_resources)
     def="$(project_def_file)"
     if [[ -n "$def" ]]; then
       path="$(resolve_path "$def")"
@@ -242,6 +289,18 @@ build_delphi() {
     [[ ! -d "$path" ]] || units+=(-Fu"$path")
   done < <(project_unit_dirs)
   cp "$here/ProofReport.pas" "$project/"
+  # The IDE writes the project's resource file (icon, version information) when it first opens
+  # the project; here it is made from the project's icon
+  if grep -qiE '^\{\$R \*\.res\}' "$project/$project_name.dpr" && [[ ! -f "$project/$project_name.res" ]]; then
+    local icon_script="$work/ide-resources.rc"
+    : >"$icon_script"
+    [[ ! -f "$project/PluginIcon.ico" ]] || echo 'MAINICON ICON "PluginIcon.ico"' >"$icon_script"
+    if ! output="$(cd "$project" && x86_64-w64-mingw32-windres -O res "$icon_script" \
+          -o "$project_name.res" 2>&1)"; then
+      echo "$output" >&2
+      fail "could not write the project's resource file"
+    fi
+  fi
   if ! output="$(cd "$project" && "${VLM_PPCX64:-ppcx64}" -Twin64 -Px86_64 -Mdelphi -n -vew \
         -Fu"$fpc_units" "${units[@]}" -FU"$out" -FE"$work" "$project_name.dpr" 2>&1)"; then
     grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2

@@ -9,7 +9,9 @@
 //
 // The interfaces, GUID, HRESULT, BSTR and SysFreeString come from <windows.h> on Windows and from
 // the SDK's platform header elsewhere. The interface ID of T comes through AtlInterfaceId<T>(),
-// a function: MinGW's __uuidof is not a constant whose address could be a template argument.
+// a function: MinGW's __uuidof is not a constant whose address could be a template argument, and
+// g++ knows no __uuidof at all. The plugin proof writes AtlStandInInterfaceIds.h, one
+// specialization per interface, from the __declspec(uuid(...)) of the SDK's headers.
 #ifndef VLM_TEST_ATL_STAND_IN_H
 #define VLM_TEST_ATL_STAND_IN_H
 
@@ -26,15 +28,15 @@
 namespace ATL
 {
     template <class T>
-    inline const IID& AtlInterfaceId()
-    {
-#if defined(_WIN32)
-        return __uuidof(T);
-#else
-        return VlmInterfaceId<T>();
-#endif
-    }
+    const GUID& AtlInterfaceId();
+}
 
+#if __has_include("AtlStandInInterfaceIds.h")
+#include "AtlStandInInterfaceIds.h"
+#endif
+
+namespace ATL
+{
     template <class T>
     class CComPtr
     {
