@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   vlm::ProjectRequest request;
   try {
-    vlm::cli::applyRequestJson(text, request);
+    vlm::applyRequestJson(text, request);
     vlm::cli::validateRequest(request);
   } catch (const vlm::cli::RequestError&) {
     // refused, as a bad request must be

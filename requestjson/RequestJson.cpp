@@ -7,7 +7,7 @@
 
 #include "RequestError.h"
 
-namespace vlm::cli {
+namespace vlm {
 namespace {
 
 using nlohmann::json;
@@ -115,4 +115,4 @@ void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
   }
 }
 
-}  // namespace vlm::cli
+}  // namespace vlm

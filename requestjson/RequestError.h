@@ -3,11 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-namespace vlm::cli {
+namespace vlm {
 
 class RequestError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace vlm::cli
+// The command line's code knows it by this name as well.
+namespace cli {
+using vlm::RequestError;
+}
+
+}  // namespace vlm

@@ -1,0 +1,18 @@
+#pragma once
+// The request in its JSON form: an object whose keys are the request's field names. vlm-create
+// reads it with --request; the window saves and opens it.
+#include <string>
+
+#include "request/ProjectRequest.h"
+
+namespace vlm {
+
+// Applies the keys of the JSON text to `request`; a key left out keeps its value.
+// Throws RequestError naming the key (or the position of a syntax error) for bad input.
+void applyRequestJson(const std::string& jsonText, ProjectRequest& request);
+
+// Every field of the request, in the request's field order, indented by two blanks, ending with
+// a line end. applyRequestJson reads it back into the same request.
+std::string requestJsonText(const ProjectRequest& request);
+
+}  // namespace vlm

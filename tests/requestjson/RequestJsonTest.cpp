@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RequestError.h"
+#include "RequestJson.h"
+
+namespace vlm {
+namespace {
+
+ProjectRequest filledRequest() {
+  ProjectRequest request;
+  request.compiler = "VisualC 2008 (VC 9.0)";
+  request.guiFramework = "MFC";
+  request.projectName = "Cam \"Ü\"";
+  request.projectDirectory = "c:\\Velmorand\\NewPlugins";
+  request.pluginDestinationDir = "$(VlmPath)\\MediaPlugins";
+  request.pluginName = "Cam";
+  request.serialNumber = "CamSerial";
+  request.pluginCategory = "HardwarePlugin";
+  request.pluginDescription = "A camera\tplugin";
+  request.videoChannels = "4";
+  request.inputChannels = "2";
+  request.outputChannels = "1";
+  request.dualStream = true;
+  request.instanceMode = 2;
+  request.localActions = {"PlcSetup", "CustomAction"};
+  request.hookedActions = {"VideoSync"};
+  request.deviceSettingRows = {{"Port", "80"}, {"", "orphan value"}};
+  request.channelSettingRows = {{"Gain", "0.5"}};
+  request.resolutionRows = {{"640", "480"}, {"1920", "1080"}};
+  request.createPluginProject = false;
+  request.createDialogProject = true;
+  return request;
+}
+
+void expectSameRequest(const ProjectRequest& read, const ProjectRequest& written) {
+  EXPECT_EQ(read.compiler, written.compiler);
+  EXPECT_EQ(read.guiFramework, written.guiFramework);
+  EXPECT_EQ(read.projectName, written.projectName);
+  EXPECT_EQ(read.projectDirectory, written.projectDirectory);
+  EXPECT_EQ(read.pluginDestinationDir, written.pluginDestinationDir);
+  EXPECT_EQ(read.pluginName, written.pluginName);
+  EXPECT_EQ(read.serialNumber, written.serialNumber);
+  EXPECT_EQ(read.pluginCategory, written.pluginCategory);
+  EXPECT_EQ(read.pluginDescription, written.pluginDescription);
+  EXPECT_EQ(read.videoChannels, written.videoChannels);
+  EXPECT_EQ(read.inputChannels, written.inputChannels);
+  EXPECT_EQ(read.outputChannels, written.outputChannels);
+  EXPECT_EQ(read.dualStream, written.dualStream);
+  EXPECT_EQ(read.instanceMode, written.instanceMode);
+  EXPECT_EQ(read.localActions, written.localActions);
+  EXPECT_EQ(read.hookedActions, written.hookedActions);
+  EXPECT_EQ(read.deviceSettingRows, written.deviceSettingRows);
+  EXPECT_EQ(read.channelSettingRows, written.channelSettingRows);
+  EXPECT_EQ(read.resolutionRows, written.resolutionRows);
+  EXPECT_EQ(read.createPluginProject, written.createPluginProject);
+  EXPECT_EQ(read.createDialogProject, written.createDialogProject);
+}
+
+TEST(RequestJson, WrittenRequestReadsBackAsTheSameRequest) {
+  const ProjectRequest written = filledRequest();
+  ProjectRequest read;  // every field differs from the written one before reading
+  applyRequestJson(requestJsonText(written), read);
+  expectSameRequest(read, written);
+}
+
+TEST(RequestJson, WritesEveryFieldInTheRequestsOrder) {
+  const std::string text = requestJsonText(ProjectRequest{});
+  const char* keys[] = {"compiler",           "guiFramework",      "projectName",
+                        "projectDirectory",   "pluginDestinationDir", "pluginName",
+                        "serialNumber",       "pluginCategory",    "pluginDescription",
+                        "videoChannels",      "inputChannels",     "outputChannels",
+                        "dualStream",         "instanceMode",      "localActions",
+                        "hookedActions",      "deviceSettingRows", "channelSettingRows",
+                        "resolutionRows",     "createPluginProject", "createDialogProject"};
+  std::size_t last = 0;
+  for (const char* key : keys) {
+    const std::size_t at = text.find(std::string("\"") + key + "\":");
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_GT(at, last) << key << " out of order";
+    last = at;
+  }
+  EXPECT_EQ(text.substr(0, 4), "{\n  ") << "two-blank indentation";
+  EXPECT_EQ(text.back(), '\n');
+}
+
+TEST(RequestJson, BadTextIsRefusedNamingTheKey) {
+  struct Case {
+    const char* json;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"[1]", "must be a JSON object"},
+      {"{\"projectName\": 5}", "\"projectName\""},
+      {"{\"color\": \"red\"}", "\"color\""},
+      {"{\"resolutionRows\": [[\"640\"]]}", "\"resolutionRows\""},
+      {"{", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    ProjectRequest request;
+    try {
+      applyRequestJson(c.json, request);
+      ADD_FAILURE() << c.json << " was accepted";
+    } catch (const RequestError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos)
+          << c.json << ": " << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vlm
