@@ -33,7 +33,9 @@ public:
         return *this;
     }
 
-    ProofReport& Add(const char* name, const wchar_t* value)
+    // A text of wide characters: wchar_t, or char16_t where wchar_t is not UTF-16
+    template <class Character>
+    ProofReport& Add(const char* name, const Character* value)
     {
         printf(" %s=", name);
         for (; value != 0 && *value != 0; ++value)
