@@ -4,12 +4,13 @@
 #
 #   plugin-proof.sh --platform linux|windows --target VC9_0|CB2009|Delphi2009
 #                   --variant NAME --vlm-create PROGRAM --host PROGRAM --work DIR
-#                   [--fpc-units DIR]
+#                   [--fpc-units DIR] [--object-cache DIR]
 #
 # linux: the C++ sources with g++ into a shared library, run by the Linux host.
 # windows: C++ sources with MinGW-w64 into a Windows x64 DLL, Delphi sources with Free Pascal
 #   for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh), run by
 #   PluginFormTest.exe under Wine (WINEPREFIX and friends come from the caller).
+# --object-cache: where the objects of the SDK's own C++ source are kept for the next plugin.
 #
 # The request is requests/NAME.json; a variant whose name starts with "all-actions" gets every
 # action of the catalog ticked as local and hooked action. Into the handlers of the actions
@@ -26,7 +27,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 die() { echo "plugin-proof: $*" >&2; exit 2; }
 fail() { echo "plugin-proof ($platform $target $variant): $*" >&2; exit 1; }
 
-platform="" target="" variant="" vlm_create="" host="" work="" fpc_units=""
+platform="" target="" variant="" vlm_create="" host="" work="" fpc_units="" object_cache=""
 while (($#)); do
   case "$1" in
     --platform) platform="$2"; shift 2 ;;
@@ -36,6 +37,7 @@ while (($#)); do
     --host) host="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
     --fpc-units) fpc_units="$2"; shift 2 ;;
+    --object-cache) object_cache="$2"; shift 2 ;;
     *) die "unknown argument $1" ;;
   esac
 done
@@ -210,9 +212,10 @@ write_interface_ids() {  # write_interface_ids FILE
     echo "// Written by plugin-proof.sh from the SDK's headers: the interface IDs for atlbase.h"
     echo "#ifndef VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
     echo "#define VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
-    grep -rhoE '__declspec\(uuid\("[0-9A-Fa-f-]{36}"\)\)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
-        "$sdk/include" | sed -E 's/^__declspec\(uuid\("([^"]*)"\)\)[[:space:]]+(.*)$/\1 \2/' |
-      sort -u | while read -r id name; do
+    { grep -rhoE '__declspec\(uuid\("[0-9A-Fa-f-]{36}"\)\)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
+        "$sdk/include" || true; } |
+      sed -E 's/^__declspec\(uuid\("([^"]*)"\)\)[[:space:]]+(.*)$/\1 \2/' | sort -u |
+      while read -r id name; do
         local hex="${id//-/}"
         printf 'struct %s;\n' "$name"
         printf 'template <> inline const GUID& ATL::AtlInterfaceId<%s>()\n{\n' "$name"
@@ -227,8 +230,39 @@ write_interface_ids() {  # write_interface_ids FILE
 
 if [[ "$platform" == linux ]]; then library="$work/lib$project_name.so"; else library="$work/$project_name.dll"; fi
 
+# Compiles one C++ source into an object. A source of the SDK is the same for every plugin of a
+# platform: its object is kept in the object cache, under the hash of the SDK's headers and the
+# compiler's command line, and made once even when several proofs run at the same time.
+compile_cpp() {  # compile_cpp SOURCE OBJECT COMPILER OPTIONS...
+  local source="$1" object="$2" output
+  shift 2
+  if [[ -n "$object_cache" && "$source" == "$sdk"/* ]]; then
+    local key cached
+    key="$( { cat "$sdk"/include/*; printf '%s\n' "$source" "$@"; } | sha1sum | cut -c1-16)"
+    cached="$object_cache/$(basename "$source" .cpp)-$key.o"
+    mkdir -p "$object_cache"
+    (
+      flock 9
+      [[ -f "$cached" ]] || compile_cpp_now "$source" "$cached.part" "$@"
+      [[ ! -f "$cached.part" ]] || mv "$cached.part" "$cached"
+    ) 9>"$object_cache/.lock"
+    cp "$cached" "$object"
+  else
+    compile_cpp_now "$source" "$object" "$@"
+  fi
+}
+compile_cpp_now() {  # compile_cpp_now SOURCE OBJECT COMPILER OPTIONS...
+  local source="$1" object="$2" compiler="$3" output
+  shift 3
+  if ! output="$("$compiler" "$@" -c "$source" -o "$object" 2>&1)"; then
+    grep -v -e 'note: #pragma message' -e '^ *[0-9]* | #pragma message' -e '^ *| *\^' \
+      -e 'In member function' <<<"$output" >&2 || true
+    fail "$(basename "$source") does not compile"
+  fi
+}
+
 build_cpp() {
-  local sources=() includes=() source path def
+  local sources=() includes=() objects=() source path def index=0
   while IFS= read -r source; do
     [[ -n "$source" ]] || continue
     path="$(resolve_path "$source")"
@@ -243,40 +277,51 @@ build_cpp() {
     [[ ! -d "$path" ]] || includes+=(-I "$path")
   done < <(project_include_dirs)
 
-  mkdir -p "$work/atl"
+  mkdir -p "$work/atl" "$work/objects"
   write_interface_ids "$work/atl/AtlStandInInterfaceIds.h"
-  local compiler options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
-                          -include "$here/ProofReport.h" -I "$work/atl")
+  local compiler linker options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
+                                 -include "$here/ProofReport.h" -I "$work/atl")
   if [[ "$platform" == linux ]]; then
     compiler="${CXX_FOR_PLUGINS:-g++}"
-    options+=(-shared -fPIC -Wl,--no-undefined -include "$here/AtlStandIn/atlbase.h" -I "$sdk/include")
+    # Outside Windows the SDK's headers do not include <atlbase.h>: the stand-in goes first
+    options+=(-fPIC -include "$here/AtlStandIn/atlbase.h")
+    linker=(-shared -Wl,--no-undefined)
   else
     compiler="x86_64-w64-mingw32-g++-posix"
-    options+=(-shared -static -I "$here/AtlStandIn")
+    options+=(-I "$here/AtlStandIn")
+    linker=(-shared -static)
+  fi
+  for source in "${sources[@]}"; do
+    index=$((index + 1))
+    compile_cpp "$source" "$work/objects/$index.o" "$compiler" "${options[@]}" "${includes[@]}"
+    objects+=("$work/objects/$index.o")
+  done
+
+  if [[ "$platform" == windows ]]; then
     # The resources (icon, version information) with the resource compiler of MinGW
-    local index=0
     while IFS= read -r source; do
       [[ -n "$source" ]] || continue
       path="$(resolve_path "$source")"
       [[ -f "$path" ]] || fail "the project file names $source, which does not exist ($path)"
       index=$((index + 1))
       if ! output="$(cd "$(dirname "$path")" && x86_64-w64-mingw32-windres -c 1252 "${includes[@]}" \
-            -O coff "$(basename "$path")" -o "$work/resource$index.o" 2>&1)"; then
+            -O coff "$(basename "$path")" -o "$work/objects/$index.o" 2>&1)"; then
         echo "$output" >&2
         fail "the resources $source do not compile"
       fi
-      sources+=("$work/resource$index.o")
+      objects+=("$work/objects/$index.o")
     done < <(project_resources)
+    # The module definition file that names the exports, where the project has one
     def="$(project_def_file)"
     if [[ -n "$def" ]]; then
       path="$(resolve_path "$def")"
       [[ -f "$path" ]] || fail "the project file names the module definition $def, which does not exist"
-      sources+=("$path")
+      objects+=("$path")
     fi
   fi
-  if ! output="$("$compiler" "${options[@]}" "${includes[@]}" "${sources[@]}" -o "$library" 2>&1)"; then
-    echo "$output" | grep -v -e 'note: #pragma message' >&2
-    fail "the plugin does not build"
+  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" -o "$library" 2>&1)"; then
+    echo "$output" >&2
+    fail "the plugin does not link"
   fi
 }
 

@@ -10,8 +10,9 @@
 // The interfaces, GUID, HRESULT, BSTR and SysFreeString come from <windows.h> on Windows and from
 // the SDK's platform header elsewhere. The interface ID of T comes through AtlInterfaceId<T>(),
 // a function: MinGW's __uuidof is not a constant whose address could be a template argument, and
-// g++ knows no __uuidof at all. The plugin proof writes AtlStandInInterfaceIds.h, one
-// specialization per interface, from the __declspec(uuid(...)) of the SDK's headers.
+// g++ knows no __uuidof at all. It is the interface's own InterfaceId(), or, for SDK headers
+// that give an interface no more than its __declspec(uuid(...)), a specialization in
+// AtlStandInInterfaceIds.h, which the plugin proof writes from those headers.
 #ifndef VLM_TEST_ATL_STAND_IN_H
 #define VLM_TEST_ATL_STAND_IN_H
 
@@ -28,7 +29,10 @@
 namespace ATL
 {
     template <class T>
-    const GUID& AtlInterfaceId();
+    inline const GUID& AtlInterfaceId()
+    {
+        return T::InterfaceId();
+    }
 }
 
 #if __has_include("AtlStandInInterfaceIds.h")
@@ -122,7 +126,6 @@ namespace ATL
         // As in ATL: only an empty string may be handed out to be filled
         BSTR* operator&() { assert(m_str == 0); return &m_str; }
         bool operator!() const { return m_str == 0; }
-        unsigned int Length() const { return m_str == 0 ? 0 : SysStringLen(m_str); }
 
         void Empty()
         {
