@@ -284,7 +284,8 @@ build_cpp() {
   if [[ "$platform" == linux ]]; then
     compiler="${CXX_FOR_PLUGINS:-g++}"
     # Outside Windows the SDK's headers do not include <atlbase.h>: the stand-in goes first
-    options+=(-fPIC -include "$here/AtlStandIn/atlbase.h")
+    # Hidden by default, as in a DLL: only what the SDK marks for export is exported
+    options+=(-fPIC -fvisibility=hidden -include "$here/AtlStandIn/atlbase.h")
     linker=(-shared -Wl,--no-undefined)
   else
     compiler="x86_64-w64-mingw32-g++-posix"
@@ -359,12 +360,12 @@ if [[ "$language" == cpp ]]; then build_cpp; else build_delphi; fi
 # ---- Exports -----------------------------------------------------------------------------------
 # A plugin library exports exactly one entry point, PluginRequest, with its plain name
 if [[ "$platform" == linux ]]; then
-  exported="$(nm -D --defined-only "$library" | awk '$2 == "T" && $3 !~ /^_/ {print $3}' |
-              grep -v -e '^_init$' -e '^_fini$' || true)"
-  # g++ exports every function with external linkage from a shared library; the entry point
-  # must be among them, unmangled
-  grep -qx 'PluginRequest' <<<"$exported" ||
-    fail "the library does not export PluginRequest; its plain exports: $(tr '\n' ' ' <<<"$exported")"
+  # The standard library's templates keep their default visibility and are left aside
+  symbols="$(nm -D --defined-only "$library" | awk '$2 ~ /^[TtWw]$/ && $3 != "_init" && $3 != "_fini" {print $3}')"
+  exported="$(paste <(echo "$symbols") <(echo "$symbols" | c++filt) |
+              grep -vE $'\t'"(.*(std|__gnu_cxx)::|operator (new|delete))" | cut -f1 || true)"
+  [[ "$exported" == PluginRequest ]] ||
+    fail "the library must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
 else
   exported="$(x86_64-w64-mingw32-objdump -p "$library" |
               sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')"
