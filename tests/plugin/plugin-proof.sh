@@ -15,8 +15,12 @@
 # The request is requests/NAME.json; a variant whose name starts with "all-actions" gets every
 # action of the catalog ticked as local and hooked action. Into the handlers of the actions
 # that the host sends (actions.txt), the proof writes one line that prints what the handler
-# received (ProofReport.h, ProofReport.pas). The host's output then has to hold every line of
-# expected/NAME.txt; a line there that starts with "!" must not occur.
+# received (ProofReport.h, ProofReport.pas). A C++ plugin with a multiple-instance callback
+# registers it, as its developer would, so that the host creates an instance through it.
+#
+# The host's output then has to hold a line that ends with each line of expected/NAME.txt; a line
+# there that starts with "!" must not occur anywhere in the output, "cpp:" or "delphi:" in front limits a line to
+# plugins of that language, "#" starts a comment.
 #
 # Everything goes below the work directory, which is emptied first; the host's output is
 # kept in host-output.txt. Exit 1 with the reason on stderr when anything fails.
@@ -151,6 +155,23 @@ done
 if [[ "$language" == delphi ]]; then
   # The unit that prints the report lines joins the main unit's uses clause
   sed -i -E 's/^uses /uses ProofReport, /' "$project/PluginMain.pas"
+fi
+
+# ---- Registration of the multiple-instance callback ----------------------------------------------
+# The callback code that a C++ plugin of instance mode 1 or 2 gets is registered in place of the
+# device itself
+main_source="$project/$project_name.cpp"
+callback=""
+if [[ "$language" == cpp ]]; then
+  callback="$(grep -oE '__stdcall MultipleInstances[A-Za-z]*Callback\(' "$main_source" | head -n 1 |
+              sed -E 's/^__stdcall //; s/\($//' || true)"
+fi
+if [[ -n "$callback" ]]; then
+  sed -i -E "s/\bSetSimpleDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesSimpleDevice(pluginHandler, $callback,/
+             s/\bRegisterDualStreamDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesDualStreamDevice(pluginHandler, $callback,/" \
+    "$main_source"
+  grep -q "SetMultipleInstances[A-Za-z]*Device(pluginHandler, $callback," "$main_source" ||
+    fail "could not register the multiple-instance callback $callback in $main_source"
 fi
 
 # ---- The project file --------------------------------------------------------------------------
@@ -387,14 +408,23 @@ tr -d '\r' <"$work/host-output.txt" >"$work/host-output.lf.txt"
 ((status == 0)) || { cat "$work/host-output.lf.txt" >&2; fail "the test host ended with $status"; }
 
 missing=0
-while IFS= read -r line; do
+while read -r line; do
   [[ -n "$line" && "$line" != '#'* ]] || continue
+  case "$line" in
+    cpp:* | delphi:*)
+      [[ "$line" == "$language:"* ]] || continue
+      line="${line#*:}"
+      line="${line#"${line%%[! ]*}"}"
+      ;;
+  esac
   if [[ "$line" == '!'* ]]; then
     if grep -qF -- "${line#!}" "$work/host-output.lf.txt"; then
       echo "unexpected in the host's output: ${line#!}" >&2
       missing=$((missing + 1))
     fi
-  elif ! grep -qF -- "$line" "$work/host-output.lf.txt"; then
+  elif ! awk -v want="$line" '
+         { sub(/[ \t]+$/, ""); if (length($0) >= length(want) && substr($0, length($0) - length(want) + 1) == want) found = 1 }
+         END { exit !found }' "$work/host-output.lf.txt"; then
     echo "missing from the host's output: $line" >&2
     missing=$((missing + 1))
   fi
