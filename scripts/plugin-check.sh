@@ -29,7 +29,7 @@ mkdir -p "$work"
 
 # ---- The test host for Windows x64, cross-built with MinGW-w64 ---------------------------------
 windows_host="$work/windows-host/PluginFormTest.exe"
-bash tests/plugin/build-windows-host.sh "$sdk" "$windows_host"
+bash tests/plugin/build-windows-host.sh tools/PluginFormTest sdk/VlmRecPluginSDK/include "$windows_host"
 
 # ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
 fpc_units="$work/fpc-win64-rtl"
@@ -53,21 +53,31 @@ for variant in "${variants[@]}"; do
   done
 done
 
+# One plugin: its output goes to a log beside its work directory, shown when it failed
 run_one() {  # run_one TARGET VARIANT
-  bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
-    --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" \
-    --work "$work/windows/$1/$2" --fpc-units "$fpc_units"
+  local log="$work/windows/$1/$2.log"
+  mkdir -p "$(dirname "$log")"
+  if bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
+       --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" \
+       --work "$work/windows/$1/$2" --fpc-units "$fpc_units" \
+       --object-cache "$work/windows/sdk-objects" >"$log" 2>&1; then
+    tail -n 1 "$log"
+  else
+    cat "$log"
+    echo "FAILED: $1 $2" >>"$work/windows/failed.txt"
+  fi
 }
+export -f run_one
+export work sdk windows_host fpc_units
 
+rm -f "$work/windows/failed.txt"
+printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$@"' run_one
 failed=0
-for run in "${runs[@]}"; do
-  # shellcheck disable=SC2086 # target and variant
-  run_one $run || failed=$((failed + 1))
-done
+[[ ! -f "$work/windows/failed.txt" ]] || failed=$(wc -l <"$work/windows/failed.txt")
 
 # ---- The same C++ plugins as Linux shared libraries (the ctest tests plugin.linux.*) -----------
-cmake --build "$build_dir" -j "$(nproc)" --target vlm-create PluginFormTest
-ctest --test-dir "$build_dir" -R '^plugin\.linux\.' -j "$(nproc)" --output-on-failure || failed=$((failed + 1))
+ctest --test-dir "$build_dir" -R '^plugin\.linux\.' --no-tests=error -j "$(nproc)" --output-on-failure ||
+  failed=$((failed + 1))
 
 echo "plugin-check: ${#runs[@]} Windows plugins run under Wine, Linux plugins by ctest; $failed failed"
 ((failed == 0))
