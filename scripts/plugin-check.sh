@@ -37,10 +37,13 @@ bash tests/plugin/fpc-win64-rtl.sh "$fpc_units"
 
 # ---- A Wine prefix of our own; its server stays up while the plugins run -----------------------
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+if [[ -f "$WINEPREFIX/system.reg" ]]; then
+  wineserver -k 2>/dev/null || true  # a server that an earlier run left behind
+else
   echo "Setting up the Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
 fi
+wineserver -w  # until the server of the set-up has saved the prefix and ended
 wineserver -p
 trap 'wineserver -k || true' EXIT
 
