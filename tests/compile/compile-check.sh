@@ -29,7 +29,8 @@ if [[ "${1:-}" == "--compile-one" ]]; then
   file="$3"
   report="failures/$(printf '%s' "$file" | tr '/ ' '__').txt"
   if [[ "$language" == cpp ]]; then
-    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -Wno-unknown-pragmas \
+    # VLM_WCHAR_IS_UTF16: wchar_t is the SDK's character type, as with the Windows compilers
+    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -Wno-unknown-pragmas -DVLM_WCHAR_IS_UTF16 \
           -include "$here/MsvcCompat.h" -I "$here/FrameworkStubs" -I "$VLM_CHECK_SDK_INCLUDE" \
           "$file" 2>&1)"; then
       messages="$(grep -E '(fatal )?error:' <<<"$output" || true)"

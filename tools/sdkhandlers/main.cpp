@@ -1,14 +1,17 @@
-// vlm-sdk-handlers: writes the handler declarations of the sample SDK's action dispatcher base
-// classes from the action catalog.
+// vlm-sdk-handlers: writes the generated files of the sample SDK's include directory: the
+// handler declarations of the action dispatcher base classes and the action decoders (from the
+// action catalog), and the plugin interface in C++ and Delphi (from the interface definition).
 //
-//   vlm-sdk-handlers <include directory>   writes the three files into the directory
-//   vlm-sdk-handlers                       prints the C++ declarations
-#include <cstdio>
+//   vlm-sdk-handlers <include directory>   writes the files into the directory
+//   vlm-sdk-handlers                       prints the C++ handler declarations
+//   vlm-sdk-handlers --layout <directory>  writes the two programs of the layout check,
+//                                          LayoutCpp.cpp and LayoutPascal.dpr
 #include <fstream>
 #include <iostream>
 #include <string>
 
-#include "SdkHandlerText.h"
+#include "SdkFiles.h"
+#include "SdkLayoutText.h"
 
 namespace {
 
@@ -27,14 +30,19 @@ bool writeFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace vlm::sdkhandlers;
   if (argc < 2) {
-    std::cout << cppHandlerDeclarations();
+    std::cout << vlm::sdkhandlers::cppHandlerDeclarations();
     return 0;
   }
+  if (std::string(argv[1]) == "--layout" && argc == 3) {
+    const std::string dir = std::string(argv[2]) + "/";
+    return writeFile(dir + "LayoutCpp.cpp", vlm::sdklayout::cppLayoutProgram()) &&
+                   writeFile(dir + "LayoutPascal.dpr", vlm::sdklayout::pascalLayoutProgram())
+               ? 0
+               : 1;
+  }
   const std::string dir = std::string(argv[1]) + "/";
-  const bool ok = writeFile(dir + std::string(kCppFileName), cppHandlerDeclarations()) &&
-                  writeFile(dir + std::string(kDelphiDeclarationsFileName), delphiHandlerDeclarations()) &&
-                  writeFile(dir + std::string(kDelphiImplementationsFileName), delphiHandlerImplementations());
-  return ok ? 0 : 1;
+  for (const vlm::sdkfiles::GeneratedFile& file : vlm::sdkfiles::generatedFiles())
+    if (!writeFile(dir + std::string(file.name), file.generate())) return 1;
+  return 0;
 }

@@ -1,11 +1,16 @@
 //
 // PluginActionsDispatcher.h - the actions of the host in a plugin
 //
-// PluginActionsDispatcher decodes the pending actions of a device and calls one virtual handler
-// per action: On + action name for the plugin's local actions, OnHook + action name for the
-// global actions that the device hooks (see EnableHookActions). A plugin derives its dispatcher
-// from it and overrides the handlers of the actions it handles; every other action goes to
-// OnUnregisteredMessage. PluginActionSender sends actions to the host.
+// An action travels as its name and its typed parameters (IPluginActionMessage, one
+// PluginActionParameter per parameter). PluginActionsDispatcher decodes the pending actions of
+// a device and calls one virtual handler per action: On + action name for the plugin's local
+// actions, OnHook + action name for the global actions that the device hooks (see
+// EnableHookActions). A plugin derives its dispatcher from it and overrides the handlers of the
+// actions it handles; every other action goes to OnUnregisteredMessage. PluginActionSender
+// sends actions to the host.
+//
+// The decoding (DecodeAndDispatch) is in VlmRecPluginSDK.cpp, which every plugin project
+// compiles.
 //
 #ifndef PLUGIN_ACTIONS_DISPATCHER_H
 #define PLUGIN_ACTIONS_DISPATCHER_H
@@ -20,31 +25,6 @@ enum PluginContinueMode
     pcmStopProcessingCurrentActionType     = 1
 };
 
-//
-// \interface IPluginActionMessage
-// \brief One pending action
-//
-struct __declspec(uuid("0A47D93E-F826-45B1-BC9F-36E85AD317F8")) IPluginActionMessage : public IUnknown
-{
-    // Name of the action, e.g. CameraDayNightMode
-    virtual HRESULT __stdcall GetActionName(BSTR* name) = 0;
-    // Whether the action is a hooked global action (else a local action of the plugin)
-    virtual bool __stdcall IsHooked() = 0;
-    // The local channel of the plugin device that a local action concerns
-    virtual unsigned int __stdcall GetLocalChannel() = 0;
-    // The action as XML in UTF-8, parameters included
-    virtual HRESULT __stdcall GetActionXml(BSTR* xml) = 0;
-};
-
-//
-// \interface IPluginActionParameters
-// \brief The parameters of an action to be sent
-//
-struct __declspec(uuid("1B58EA4F-0937-46C2-8DA0-47F96BE42809")) IPluginActionParameters : public IUnknown
-{
-    virtual HRESULT __stdcall SetParameter(const wchar_t* name, const wchar_t* value) = 0;
-};
-
 namespace VlmMediaPlugins
 {
     using namespace VlmPLC;
@@ -56,7 +36,7 @@ namespace VlmMediaPlugins
     class PluginActionsDispatcher
     {
     public:
-        PluginActionsDispatcher() : currentMessage(0) {}
+        PluginActionsDispatcher() : currentMessage(0), unhandledAction(false) {}
         virtual ~PluginActionsDispatcher() {}
 
         // Dispatches all pending actions of the device (after peNewActions)
@@ -65,30 +45,34 @@ namespace VlmMediaPlugins
             if (device == 0)
                 return;
             IPluginActionMessage* message = 0;
-            while (device->GetNextAction(&message) == 0 && message != 0)
+            while (device->GetNextAction(&message) == S_OK && message != 0)
             {
+                IPluginActionMessage* previous = currentMessage;
                 currentMessage = message;
                 DecodeAndDispatch(message);
-                currentMessage = 0;
+                currentMessage = previous;
                 message->Release();
                 message = 0;
             }
         }
 
-        // Called for every action whose handler the derived class does not override
+        // Called for every action whose handler the derived class does not override, and for
+        // every action that cannot be decoded
         virtual PluginContinueMode OnUnregisteredMessage(IPluginActionMessage* /*message*/)
         {
             return pcmContinueProcessingCurrentActionType;
         }
 
-    protected:
-        // Decodes the parameters of one action and calls its handler (SDK library)
+        // Decodes the parameters of one action and calls its handler; tells the host which
+        // handler received it (IPluginActionMessage::AcknowledgeAction)
         VLM_SDK_API PluginContinueMode DecodeAndDispatch(IPluginActionMessage* message);
 
+    protected:
         // What a handler that the derived class does not override does: it hands the action
         // to OnUnregisteredMessage
         PluginContinueMode OnUnhandledAction()
         {
+            unhandledAction = true;
             return OnUnregisteredMessage(currentMessage);
         }
 
@@ -96,7 +80,8 @@ namespace VlmMediaPlugins
         PluginActionsDispatcher(const PluginActionsDispatcher&);
         PluginActionsDispatcher& operator=(const PluginActionsDispatcher&);
 
-        IPluginActionMessage* currentMessage; // The action being dispatched
+        IPluginActionMessage* currentMessage;  // The action being dispatched
+        bool                  unhandledAction; // The handler of the current action was not overridden
 
     public:
         // ---- One handler per action ----
@@ -108,6 +93,11 @@ namespace VlmMediaPlugins
 //
 // \class PluginActionSender
 // \brief Sends actions from the media data loop of a device to the host
+//
+// Usage:
+//     PluginActionParameter parameters[1];
+//     PluginActionSender::SetInt32(parameters[0], L"Channel", 2);
+//     sender.SendAction(L"CustomAction", 1, parameters);
 //
 class PluginActionSender
 {
@@ -125,15 +115,62 @@ public:
             streamer->Release();
     }
 
-    // Sends an action; parameters may be 0 for an action without parameters
-    bool SendAction(const wchar_t* actionName, IPluginActionParameters* parameters)
+    // Sends an action; parameters may be 0 when parameterCount is 0
+    bool SendAction(const VlmText& actionName, unsigned int parameterCount, const PluginActionParameter* parameters)
     {
-        return streamer != 0 && !FAILED(streamer->SendAction(actionName, parameters));
+        return streamer != 0 && !FAILED(streamer->SendAction(actionName, parameterCount, parameters));
+    }
+
+    // Fill one parameter record; the name and text must outlast the call of SendAction
+    static void SetInt32(PluginActionParameter& parameter, const VlmChar* name, __int32 value)
+    {
+        Clear(parameter, name, pvkInt32);
+        parameter.integerValue = value;
+    }
+
+    static void SetInt64(PluginActionParameter& parameter, const VlmChar* name, __int64 value)
+    {
+        Clear(parameter, name, pvkInt64);
+        parameter.integerValue = value;
+    }
+
+    static void SetDouble(PluginActionParameter& parameter, const VlmChar* name, double value)
+    {
+        Clear(parameter, name, pvkDouble);
+        parameter.doubleValue = value;
+    }
+
+    static void SetBool(PluginActionParameter& parameter, const VlmChar* name, bool value)
+    {
+        Clear(parameter, name, pvkBool);
+        parameter.integerValue = value ? 1 : 0;
+    }
+
+    static void SetText(PluginActionParameter& parameter, const VlmChar* name, const VlmChar* value)
+    {
+        Clear(parameter, name, pvkText);
+        parameter.text = value;
+    }
+
+    // A record of the SDK (TPlcMediaChannelID, TQLibDateTime, ...) of the given kind
+    static void SetRecord(PluginActionParameter& parameter, const VlmChar* name, PluginValueKind kind,
+                          const void* value, unsigned int size)
+    {
+        Clear(parameter, name, kind);
+        parameter.data = value;
+        parameter.size = size;
     }
 
 private:
     PluginActionSender(const PluginActionSender&);
     PluginActionSender& operator=(const PluginActionSender&);
+
+    static void Clear(PluginActionParameter& parameter, const VlmChar* name, PluginValueKind kind)
+    {
+        memset(&parameter, 0, sizeof(parameter));
+        parameter.name = name;
+        parameter.kind = kind;
+    }
 
     IPluginMediaStreamerBase* streamer;
 };

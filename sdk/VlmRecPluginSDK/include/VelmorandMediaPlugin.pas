@@ -7,6 +7,9 @@
 // device's media data loop, which waits for the events of the device (WaitForNextEvent) and
 // answers them.
 //
+// The interfaces themselves are declared in VlmPluginInterfaces.inc, generated from the same
+// definition as the C++ headers; this unit adds the helpers that the generated plugin code uses.
+//
 unit VelmorandMediaPlugin;
 
 {$Z4}
@@ -14,137 +17,13 @@ unit VelmorandMediaPlugin;
 interface
 
 type
-  // Category of a plugin device, shown by the host's setup
-  PluginCategory = (pcPlugin, pcIPCameraPlugin, pcInterfacePlugin, pcHardwarePlugin);
+{$I VlmPluginInterfaces.inc}
 
-  // GUI framework of a plugin's settings dialog
-  PluginFrameworkType = (pfMFC, pfVCL, pfWinforms);
+  // The media data loop as the plugin's main unit declares it
+  TSimpleDeviceMediaDataLoop = SimpleDeviceMediaDataLoop;
 
-  // Requests of the host to the plugin
-  PluginRequestType = (prPluginRegisterDevices = 1, prPluginUnregisterDevices = 2, prPluginSetupChanged = 3);
-  PluginRequestResult = (prOK, prError, prNotSupported);
-
-  // What WaitForNextEvent returns
-  PluginNextEvent = (peNone, peCreateNewVideoData, peNewSettings, peIOControl, peNewActions,
-                     peOutputContactTriggered, peStop);
-
-  // Which events WaitForNextEvent waits for; the flags may be or-ed:
-  // PluginNextEventFilter(ord(pefCreateNewVideoData) or ord(pefNewSettings))
-  PluginNextEventFilter = (pefNone = $00, pefCreateNewVideoData = $01, pefNewSettings = $02,
-                           pefIOControls = $04, pefNewActions = $08, pefOutputContactTriggered = $10,
-                           pefAll = $1F);
-
-  // The two streams of a dual stream device
-  PluginStreamType = (pstPrimaryStream, pstSecondaryStream);
-
-  // Answer to an IO control request
-  PluginIOControlResult = (pioResultOK, pioResultErrorUnknownIOControl, pioResultErrorInvalidData,
-                           pioResultErrorDeviceBusy);
-
-  // Describes a plugin device to the host
-  DevicePropertiesEx = record
-    numberOfVideoChannels  : Cardinal;       // Video / audio channels of the device
-    numberOfInputChannels  : Cardinal;       // Digital inputs of the device
-    numberOfOutputChannels : Cardinal;       // Digital outputs of the device
-    pluginName             : String;         // Name of the device
-    serialNumber           : String;         // Unique for each device
-    category               : PluginCategory; // Category of the device
-    subCategory            : Cardinal;       // 0, or the sub category of IO devices
-  end;
-
-  // One output contact event: the host asks the device to switch an output contact
-  PluginOutputContactInfo = record
-    structSize    : Cardinal; // SizeOf(PluginOutputContactInfo); set by InitObjectWithDefaultValues
-    channel       : Cardinal; // Output channel of the device
-    outputContact : Cardinal; // Output contact of the channel
-    state         : Boolean;  // New state: true for closed (on)
-    timeStamp     : Int64;    // When the host raised the event, in milliseconds
-  end;
-
-  // A set of name/value settings
-  IPluginSettings = interface(IUnknown)
-    ['{E285B71C-D604-439F-9A7D-14C638B1F5D6}']
-    function  ReadString (const name : WideString; const defaultValue : WideString) : WideString; stdcall;
-    function  ReadInt    (const name : WideString; defaultValue : Integer) : Integer; stdcall;
-    function  ReadDouble (const name : WideString; defaultValue : Double) : Double; stdcall;
-    procedure WriteString(const name : WideString; const value : WideString); stdcall;
-    procedure WriteInt   (const name : WideString; value : Integer); stdcall;
-    procedure WriteDouble(const name : WideString; value : Double); stdcall;
-  end;
-
-  // The default settings of a device: for the device, for its channels, and the video
-  // resolutions it supports
-  IPluginSettingsDefaultParameters = interface(IUnknown)
-    ['{F396C82D-E715-44A0-AB8E-25D749C206E7}']
-    function  GetDeviceParameters : IPluginSettings; stdcall;
-    function  GetChannelParameters : IPluginSettings; stdcall;
-    procedure AddResolution(width : Cardinal; height : Cardinal); stdcall;
-  end;
-
-  // A pending IO control request, XML in UTF-8
-  IPluginIOControl = interface(IUnknown)
-    ['{6B0E3A51-2F4C-4D8E-9A17-3C5E8B1D0F62}']
-    function  GetInputData : WideString; stdcall;
-    procedure AcknowledgeIOControl(const outputData : WideString); stdcall;
-    procedure AcknowledgeError(result : PluginIOControlResult); stdcall;
-  end;
-
-  // One pending action
-  IPluginActionMessage = interface(IUnknown)
-    ['{0A47D93E-F826-45B1-BC9F-36E85AD317F8}']
-    function GetActionName : WideString; stdcall;
-    function IsHooked : Boolean; stdcall;
-    function GetLocalChannel : Cardinal; stdcall;
-    function GetActionXml : WideString; stdcall;
-  end;
-
-  // The host's interface of a device with one video stream per channel
-  IPluginSimpleDeviceFunctions = interface(IUnknown)
-    ['{4E8B1D72-3C6A-4F95-B0D3-7A2C9E5F1B38}']
-    // Waits until one of the events of the filter occurs and returns it. Returns peStop when
-    // the device is to stop, whatever the filter.
-    function  WaitForNextEvent(filter : PluginNextEventFilter) : PluginNextEvent; stdcall;
-    // The channel for which the host asks new video data (after peCreateNewVideoData)
-    function  EventTriggeredForWhichChannel : Cardinal; stdcall;
-    // The pending IO control request (after peIOControl)
-    function  GetIOControl : IPluginIOControl; stdcall;
-    // The current settings of the device (after peNewSettings)
-    function  GetSettings : IPluginSettings; stdcall;
-    // The next pending output contact event; false when there is none
-    function  GetNextOutputContactInfo(var info : PluginOutputContactInfo) : Boolean; stdcall;
-    // The next pending action (after peNewActions); nil when there is none
-    function  GetNextAction : IPluginActionMessage; stdcall;
-    // Asks the host to pass the global actions that the device hooks
-    procedure EnableHookActions(enable : Boolean); stdcall;
-  end;
-
-  // Receives the media data of a simple device
-  IPluginSimpleMediaStreamer = interface(IUnknown)
-    ['{9D3062C7-81BF-4E4A-8528-CF71E3A46081}']
-    procedure PushJpeg(channel : Cardinal; jpeg : Pointer; size : Cardinal); stdcall;
-    procedure PushAudio(channel : Cardinal; samples : Pointer; size : Cardinal); stdcall;
-    // Sends an action, given as XML in UTF-8, to the host
-    procedure SendAction(const actionName : WideString; const parametersXml : WideString); stdcall;
-  end;
-
-  // The media data loop of a device; the host runs it in a thread of its own
-  TSimpleDeviceMediaDataLoop = procedure(simpleDevice  : IPluginSimpleDeviceFunctions;
-                                         mediaStreamer : IPluginSimpleMediaStreamer;
-                                         userParam     : Int64); stdcall;
-
-  // The host's interface for one plugin, handed to PluginRequest
-  IVlmMediaPlugin = interface(IUnknown)
-    ['{BF5284E9-A3D1-406C-A74A-E193058C62A3}']
-    // Creates an empty set of default parameters for a device of the plugin
-    function  CreateDefaultParameters : IPluginSettingsDefaultParameters; stdcall;
-    // Writes a line into the host's log
-    procedure TraceMessage(const text : WideString); stdcall;
-    // Registers a device; SetSimpleDevice calls it
-    function  RegisterSimpleDevice(mediaDataLoop : TSimpleDeviceMediaDataLoop;
-                                   const deviceProperties : DevicePropertiesEx;
-                                   userParam : Int64;
-                                   defaultSettings : IPluginSettingsDefaultParameters) : Boolean; stdcall;
-  end;
+  // The entry function of a plugin library, exported with its plain name
+  TPluginRequestFunction = function(pluginHandler : IVlmMediaPlugin; request : PluginRequestType) : PluginRequestResult; stdcall;
 
   // Builds the default settings of a device for its registration
   PluginDefaultSettings = class
@@ -165,10 +44,10 @@ type
   // Reads the current settings of a device in its media data loop
   TPluginSettings = class
   private
-    device   : IPluginSimpleDeviceFunctions;
+    device   : IPluginDeviceFunctions;
     settings : IPluginSettings;
   public
-    constructor Create(simpleDevice : IPluginSimpleDeviceFunctions);
+    constructor Create(simpleDevice : IPluginDeviceFunctions);
     // Fetches the new settings after peNewSettings; false when there are none
     function GetNewSettings : Boolean;
     function ReadString(const name : WideString; const defaultValue : WideString) : WideString;
@@ -176,17 +55,15 @@ type
     function ReadDouble(const name : WideString; defaultValue : Double) : Double;
   end;
 
-  // What a settings dialog library tells the host about itself
-  PluginDialogInfo = record
-    framework          : PluginFrameworkType; // GUI framework of the dialog
-    pluginSerialNumber : PWideChar;           // Serial number of the device it configures
-    dialogName         : PWideChar;           // Name of the dialog library
-  end;
+const
+  // Results of the interface methods
+  S_OK    = 0;
+  S_FALSE = 1;
 
 // Registers a device with one video stream per channel. userParam is handed to the media data
 // loop; defaultSettings (may be nil) are the settings the device starts with.
 function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
-                         mediaDataLoop    : TSimpleDeviceMediaDataLoop;
+                         mediaDataLoop    : SimpleDeviceMediaDataLoop;
                          const deviceProperties : DevicePropertiesEx;
                          userParam        : Int64;
                          defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
@@ -194,19 +71,28 @@ function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
 // Gives a record of the SDK its size and default values
 procedure InitObjectWithDefaultValues(var info : PluginOutputContactInfo);
 
+// Fetches the next pending output contact event of a device; false when there is none
+function GetNextOutputContactInfo(device : IPluginDeviceFunctions; var info : PluginOutputContactInfo) : Boolean;
+
 // Asks the host to pass the global actions that the device hooks (OnHook... handlers)
-procedure EnableHookActions(simpleDevice : IPluginSimpleDeviceFunctions);
+procedure EnableHookActions(device : IPluginDeviceFunctions);
+
+// A string setting, or defaultValue when the set does not hold it
+function ReadSettingString(settings : IPluginSettings; const name : WideString; const defaultValue : WideString) : WideString;
+
+// Writes a string setting
+procedure WriteSettingString(settings : IPluginSettings; const name : WideString; const value : WideString);
 
 implementation
 
 function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
-                         mediaDataLoop    : TSimpleDeviceMediaDataLoop;
+                         mediaDataLoop    : SimpleDeviceMediaDataLoop;
                          const deviceProperties : DevicePropertiesEx;
                          userParam        : Int64;
                          defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
 begin
   result := (pluginHandler <> nil) and
-            pluginHandler.RegisterSimpleDevice(mediaDataLoop, deviceProperties, userParam, defaultSettings);
+            (pluginHandler.RegisterSimpleDevice(mediaDataLoop, @deviceProperties, userParam, defaultSettings) >= 0);
 end;
 
 procedure InitObjectWithDefaultValues(var info : PluginOutputContactInfo);
@@ -218,10 +104,29 @@ begin
   info.timeStamp     := 0;
 end;
 
-procedure EnableHookActions(simpleDevice : IPluginSimpleDeviceFunctions);
+function GetNextOutputContactInfo(device : IPluginDeviceFunctions; var info : PluginOutputContactInfo) : Boolean;
 begin
-  if simpleDevice <> nil then
-    simpleDevice.EnableHookActions(true);
+  result := (device <> nil) and (device.GetNextOutputContactInfo(info) = S_OK);
+end;
+
+procedure EnableHookActions(device : IPluginDeviceFunctions);
+begin
+  if device <> nil then
+    device.EnableHookActions(true);
+end;
+
+function ReadSettingString(settings : IPluginSettings; const name : WideString; const defaultValue : WideString) : WideString;
+var value : WideString;
+begin
+  result := defaultValue;
+  if (settings <> nil) and (settings.ReadString(PWideChar(name), value) = S_OK) then
+    result := value;
+end;
+
+procedure WriteSettingString(settings : IPluginSettings; const name : WideString; const value : WideString);
+begin
+  if settings <> nil then
+    settings.WriteString(PWideChar(name), PWideChar(value));
 end;
 
 { PluginDefaultSettings }
@@ -230,21 +135,21 @@ constructor PluginDefaultSettings.Create(pluginHandler : IVlmMediaPlugin);
 begin
   inherited Create;
   if pluginHandler <> nil then
-    parameters := pluginHandler.CreateDefaultParameters;
+    pluginHandler.CreateDefaultParameters(parameters);
 end;
 
 function PluginDefaultSettings.DefaultParametersForDevice : IPluginSettings;
 begin
   result := nil;
   if parameters <> nil then
-    result := parameters.GetDeviceParameters;
+    parameters.GetDeviceParameters(result);
 end;
 
 function PluginDefaultSettings.DefaultParametersForChannels : IPluginSettings;
 begin
   result := nil;
   if parameters <> nil then
-    result := parameters.GetChannelParameters;
+    parameters.GetChannelParameters(result);
 end;
 
 procedure PluginDefaultSettings.AddDefaultResolution(width : Cardinal; height : Cardinal);
@@ -260,12 +165,12 @@ end;
 
 { TPluginSettings }
 
-constructor TPluginSettings.Create(simpleDevice : IPluginSimpleDeviceFunctions);
+constructor TPluginSettings.Create(simpleDevice : IPluginDeviceFunctions);
 begin
   inherited Create;
   device := simpleDevice;
   if device <> nil then
-    settings := device.GetSettings;
+    device.GetSettings(settings);
 end;
 
 function TPluginSettings.GetNewSettings : Boolean;
@@ -273,30 +178,31 @@ begin
   result := false;
   if device <> nil then
   begin
-    settings := device.GetSettings;
-    result   := settings <> nil;
+    settings := nil;
+    device.GetSettings(settings);
+    result := settings <> nil;
   end;
 end;
 
 function TPluginSettings.ReadString(const name : WideString; const defaultValue : WideString) : WideString;
 begin
-  result := defaultValue;
-  if settings <> nil then
-    result := settings.ReadString(name, defaultValue);
+  result := ReadSettingString(settings, name, defaultValue);
 end;
 
 function TPluginSettings.ReadInt(const name : WideString; defaultValue : Integer) : Integer;
+var value : Integer;
 begin
   result := defaultValue;
-  if settings <> nil then
-    result := settings.ReadInt(name, defaultValue);
+  if (settings <> nil) and (settings.ReadInt(PWideChar(name), value) = S_OK) then
+    result := value;
 end;
 
 function TPluginSettings.ReadDouble(const name : WideString; defaultValue : Double) : Double;
+var value : Double;
 begin
   result := defaultValue;
-  if settings <> nil then
-    result := settings.ReadDouble(name, defaultValue);
+  if (settings <> nil) and (settings.ReadDouble(PWideChar(name), value) = S_OK) then
+    result := value;
 end;
 
 end.

@@ -12,7 +12,7 @@ uses VelmorandMediaPlugin;
 type
   // What an action handler returns: whether further handlers of the same action type are to
   // be called
-  PluginContinueMode = (pcmContinueProcessingCurrentActionType, pcmStopProcessingCurrentActionType);
+  PluginContinueMode = (pcmContinueProcessingCurrentActionType = 0, pcmStopProcessingCurrentActionType = 1);
 
   // A pending action, as the device's GetNextAction returns it
   IPluginActionMessage = VelmorandMediaPlugin.IPluginActionMessage;

@@ -2,7 +2,8 @@
 // VlmPluginDialog.h - the settings dialog of a plugin
 //
 // The host's setup loads the dialog DLL of a plugin, asks it with GetPluginDialogInfo which
-// plugin device it configures and shows it with ShowPluginSettingsDialog.
+// plugin device it configures and shows it with ShowPluginSettingsDialog. The record
+// PluginDialogInfo is declared in VlmPluginInterfaces.h.
 //
 #ifndef VLM_PLUGIN_DIALOG_H
 #define VLM_PLUGIN_DIALOG_H
@@ -13,17 +14,6 @@
 #ifndef VLM_DIALOG_ENTRY
 #define VLM_DIALOG_ENTRY extern "C" __declspec(dllexport)
 #endif
-
-//
-// \struct PluginDialogInfo
-// \brief What a dialog DLL tells the host about itself
-//
-struct PluginDialogInfo
-{
-    VlmMediaPlugins::PluginFrameworkType framework;           // GUI framework of the dialog
-    const wchar_t*                       pluginSerialNumber;  // Serial number of the device it configures
-    const wchar_t*                       dialogName;          // Name of the dialog DLL
-};
 
 // void __stdcall GetPluginDialogInfo(PluginDialogInfo* info);
 // bool __stdcall ShowPluginSettingsDialog(void* parentWindow, IPluginSettings* settings);

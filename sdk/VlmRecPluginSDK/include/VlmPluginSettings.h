@@ -4,7 +4,8 @@
 // The host keeps the settings of every device as name/value pairs: settings of the device
 // itself and settings of its channels. A plugin supplies default settings when it registers a
 // device (PluginDefaultSettings) and reads the current settings in its media data loop
-// (SettingsReader).
+// (SettingsReader). The interfaces IPluginSettings and IPluginSettingsDefaultParameters are
+// declared in VlmPluginInterfaces.h.
 //
 #ifndef VLM_PLUGIN_SETTINGS_H
 #define VLM_PLUGIN_SETTINGS_H
@@ -12,34 +13,9 @@
 #include "VlmMediaPlugin.h"
 
 //
-// \interface IPluginSettings
-// \brief A set of name/value settings
-//
-struct __declspec(uuid("E285B71C-D604-439F-9A7D-14C638B1F5D6")) IPluginSettings : public IUnknown
-{
-    virtual HRESULT __stdcall ReadString(const wchar_t* name, BSTR* value) = 0;
-    virtual HRESULT __stdcall ReadInt(const wchar_t* name, __int32* value) = 0;
-    virtual HRESULT __stdcall ReadDouble(const wchar_t* name, double* value) = 0;
-    virtual HRESULT __stdcall WriteString(const wchar_t* name, const wchar_t* value) = 0;
-    virtual HRESULT __stdcall WriteInt(const wchar_t* name, __int32 value) = 0;
-    virtual HRESULT __stdcall WriteDouble(const wchar_t* name, double value) = 0;
-};
-
-//
-// \interface IPluginSettingsDefaultParameters
-// \brief The default settings of a device: for the device, for its channels, and the video
-// resolutions it supports
-//
-struct __declspec(uuid("F396C82D-E715-44A0-AB8E-25D749C206E7")) IPluginSettingsDefaultParameters : public IUnknown
-{
-    virtual HRESULT __stdcall GetDeviceParameters(IPluginSettings** settings) = 0;
-    virtual HRESULT __stdcall GetChannelParameters(IPluginSettings** settings) = 0;
-    virtual HRESULT __stdcall AddResolution(unsigned int width, unsigned int height) = 0;
-};
-
-//
 // \class ReadWritePluginSettings
-// \brief Writes and reads the values of a set of settings
+// \brief Writes and reads the values of a set of settings. Names and string values may be
+// narrow texts (ANSI code page) or wide texts.
 //
 class ReadWritePluginSettings
 {
@@ -57,87 +33,50 @@ public:
             settings->Release();
     }
 
-    void WriteString(const wchar_t* name, const wchar_t* value)
+    void WriteString(const VlmText& name, const VlmText& value)
     {
         if (settings != 0)
             settings->WriteString(name, value);
     }
 
-    void WriteInt(const wchar_t* name, __int32 value)
+    void WriteInt(const VlmText& name, __int32 value)
     {
         if (settings != 0)
             settings->WriteInt(name, value);
     }
 
-    void WriteDouble(const wchar_t* name, double value)
+    void WriteDouble(const VlmText& name, double value)
     {
         if (settings != 0)
             settings->WriteDouble(name, value);
     }
 
-    // Names and string values in the ANSI code page of the system
-    void WriteString(const char* name, const char* value)
-    {
-        WideText wideName(name);
-        WideText wideValue(value);
-        WriteString(wideName.Get(), wideValue.Get());
-    }
-
-    void WriteInt(const char* name, __int32 value)
-    {
-        WideText wideName(name);
-        WriteInt(wideName.Get(), value);
-    }
-
-    void WriteDouble(const char* name, double value)
-    {
-        WideText wideName(name);
-        WriteDouble(wideName.Get(), value);
-    }
-
-    __int32 ReadInt(const wchar_t* name, __int32 defaultValue) const
+    __int32 ReadInt(const VlmText& name, __int32 defaultValue) const
     {
         __int32 value = defaultValue;
-        if (settings == 0 || FAILED(settings->ReadInt(name, &value)))
+        if (settings == 0 || settings->ReadInt(name, &value) != S_OK)
             return defaultValue;
         return value;
     }
 
-    double ReadDouble(const wchar_t* name, double defaultValue) const
+    double ReadDouble(const VlmText& name, double defaultValue) const
     {
         double value = defaultValue;
-        if (settings == 0 || FAILED(settings->ReadDouble(name, &value)))
+        if (settings == 0 || settings->ReadDouble(name, &value) != S_OK)
             return defaultValue;
         return value;
     }
 
-    // Reads a string value into value; false when the setting does not exist
-    bool ReadString(const wchar_t* name, BSTR* value) const
+    // Reads a string value into value (a COM string that the caller frees, e.g. a CComBSTR's
+    // address); false when the setting does not exist
+    bool ReadString(const VlmText& name, BSTR* value) const
     {
-        return settings != 0 && !FAILED(settings->ReadString(name, value));
+        return settings != 0 && settings->ReadString(name, value) == S_OK;
     }
 
 private:
     ReadWritePluginSettings(const ReadWritePluginSettings&);
     ReadWritePluginSettings& operator=(const ReadWritePluginSettings&);
-
-    // A narrow text widened character by character, for names and values of the generated code
-    class WideText
-    {
-    public:
-        explicit WideText(const char* text)
-        {
-            size_t i = 0;
-            for (; text != 0 && text[i] != 0 && i + 1 < capacity; ++i)
-                buffer[i] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
-            buffer[i] = 0;
-        }
-        const wchar_t* Get() const { return buffer; }
-
-    private:
-        enum { capacity = 1024 };
-        wchar_t buffer[capacity];
-    };
 
     IPluginSettings* settings;
 };
@@ -227,26 +166,27 @@ public:
             settings->Release();
     }
 
-    __int32 ReadInt(const wchar_t* name, __int32 defaultValue) const
+    __int32 ReadInt(const VlmText& name, __int32 defaultValue) const
     {
         __int32 value = defaultValue;
-        if (settings == 0 || FAILED(settings->ReadInt(name, &value)))
+        if (settings == 0 || settings->ReadInt(name, &value) != S_OK)
             return defaultValue;
         return value;
     }
 
-    double ReadDouble(const wchar_t* name, double defaultValue) const
+    double ReadDouble(const VlmText& name, double defaultValue) const
     {
         double value = defaultValue;
-        if (settings == 0 || FAILED(settings->ReadDouble(name, &value)))
+        if (settings == 0 || settings->ReadDouble(name, &value) != S_OK)
             return defaultValue;
         return value;
     }
 
-    // Reads a string value into value; false when the setting does not exist
-    bool ReadString(const wchar_t* name, BSTR* value) const
+    // Reads a string value into value (a COM string that the caller frees, e.g. a CComBSTR's
+    // address); false when the setting does not exist
+    bool ReadString(const VlmText& name, BSTR* value) const
     {
-        return settings != 0 && !FAILED(settings->ReadString(name, value));
+        return settings != 0 && settings->ReadString(name, value) == S_OK;
     }
 
     // The settings themselves, e.g. for a ReadWritePluginSettings

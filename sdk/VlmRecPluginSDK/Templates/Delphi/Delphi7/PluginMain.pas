@@ -30,7 +30,7 @@ var info    : PluginOutputContactInfo;
 begin
   InitObjectWithDefaultValues(info);
   handled := 0;
-  while (handled < 16) and simpleDevice.GetNextOutputContactInfo(info) do
+  while (handled < 16) and GetNextOutputContactInfo(simpleDevice, info) do
   begin
     // TODO: set output contact info.outputContact of channel info.channel to info.state
     inc(handled);

@@ -70,13 +70,13 @@ begin
   Caption := '{pluginname}';
   LabelSerialNumber.Caption := 'Serial number: {serialnumber}';
   if settings <> nil then
-    EditName.Text := settings.ReadString('Name', '');
+    EditName.Text := ReadSettingString(settings, 'Name', '');
 end;
 
 procedure TPluginSettingsForm.ButtonOKClick(Sender: TObject);
 begin
   if settings <> nil then
-    settings.WriteString('Name', EditName.Text);
+    WriteSettingString(settings, 'Name', EditName.Text);
 end;
 
 end.

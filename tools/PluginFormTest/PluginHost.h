@@ -1,0 +1,82 @@
+#pragma once
+// The host side of one plugin: IVlmMediaPlugin, through which the plugin creates default
+// settings and registers its devices, and the registrations it made.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComObject.h"
+#include "HostSettings.h"
+
+namespace vlm::formtest {
+
+// A device as the plugin registered it, with copies of its properties' texts.
+struct RegisteredDevice {
+  enum class Kind { Simple, DualStream, MultipleSimple, MultipleDualStream };
+  Kind kind = Kind::Simple;
+  std::string how;  // the registration function, for printing
+  DevicePropertiesEx properties;
+  WideText pluginName, serialNumber, description;
+  __int64 userParam = 0;
+  HostDefaultParameters* defaults = nullptr;  // owned by the host, may be null
+  SimpleDeviceMediaDataLoop simpleLoop = nullptr;
+  DualStreamDeviceMediaDataLoop dualLoop = nullptr;
+  SimpleDeviceInstanceCallback simpleCallback = nullptr;
+  DualStreamDeviceInstanceCallback dualCallback = nullptr;
+
+  bool dualStream() const { return kind == Kind::DualStream || kind == Kind::MultipleDualStream; }
+  // The properties and the default settings as the host prints them
+  std::string describe() const;
+};
+
+class PluginHost : public ComObject<IVlmMediaPlugin> {
+ public:
+  HRESULT __stdcall CreateDefaultParameters(IPluginSettingsDefaultParameters** parameters) override;
+  HRESULT __stdcall TraceMessage(const VlmChar* text) override;
+  HRESULT __stdcall RegisterSimpleDevice(SimpleDeviceMediaDataLoop mediaDataLoop,
+                                         const DevicePropertiesEx* deviceProperties, __int64 userParam,
+                                         IPluginSettingsDefaultParameters* defaultSettings) override;
+  HRESULT __stdcall RegisterDualStreamDevice(DualStreamDeviceMediaDataLoop mediaDataLoop,
+                                             const DevicePropertiesEx* deviceProperties, __int64 userParam,
+                                             IPluginSettingsDefaultParameters* defaultSettings) override;
+  HRESULT __stdcall RegisterMultipleInstancesSimpleDevice(SimpleDeviceInstanceCallback callback,
+                                                          const DevicePropertiesEx* deviceProperties,
+                                                          __int64 userParam,
+                                                          IPluginSettingsDefaultParameters* defaultSettings) override;
+  HRESULT __stdcall RegisterMultipleInstancesDualStreamDevice(
+      DualStreamDeviceInstanceCallback callback, const DevicePropertiesEx* deviceProperties, __int64 userParam,
+      IPluginSettingsDefaultParameters* defaultSettings) override;
+
+  std::vector<RegisteredDevice>& devices() { return registered; }
+  // The host's own default parameters behind an interface pointer that the plugin handed back
+  HostDefaultParameters* ownParameters(IPluginSettingsDefaultParameters* parameters) const;
+
+ private:
+  HRESULT add(RegisteredDevice device, const DevicePropertiesEx* properties,
+              IPluginSettingsDefaultParameters* defaults);
+
+  std::vector<std::unique_ptr<HostDefaultParameters>> parameterSets;
+  std::vector<RegisteredDevice> registered;
+};
+
+// The registration interfaces handed to a multiple-instance callback: they record the media
+// data loop of the new instance.
+class SimpleInstanceRegistration : public ComObject<IPluginMultipleSimpleDeviceRegistration> {
+ public:
+  HRESULT __stdcall SetMultipleInstancesDevice(SimpleDeviceMediaDataLoop mediaDataLoop, __int64 userParam,
+                                               IPluginSettingsDefaultParameters* defaultSettings) override;
+  SimpleDeviceMediaDataLoop loop = nullptr;
+  __int64 userParam = 0;
+  bool called = false;
+};
+
+class DualInstanceRegistration : public ComObject<IPluginMultipleDualStreamDeviceRegistration> {
+ public:
+  HRESULT __stdcall SetMultipleInstancesDevice(DualStreamDeviceMediaDataLoop mediaDataLoop, __int64 userParam,
+                                               IPluginSettingsDefaultParameters* defaultSettings) override;
+  DualStreamDeviceMediaDataLoop loop = nullptr;
+  __int64 userParam = 0;
+  bool called = false;
+};
+
+}  // namespace vlm::formtest

@@ -1,0 +1,15 @@
+#pragma once
+// The SDK's plugin interface as the test host sees it: the declarations only, without the ATL
+// helpers that plugins use.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#endif
+#define VLM_SDK_NO_ATL
+
+#include "VlmMediaPlugin.h"
+#include "VlmPLCTypes.h"
