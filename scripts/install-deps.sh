@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the checks need (Debian 12, as root).
+# Installs the Debian packages the build, the tests and the checks need (Debian 12, as root),
+# and the further packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
-# The plugin proof (scripts/plugin-check.sh): Windows x64 builds of plugins and host, run under Wine
-packages+=(g++-mingw-w64-x86-64-posix wine wine64 fpc-source-3.2.2)
+packages+=("$@")  # what a script needs beyond these, named by that script
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

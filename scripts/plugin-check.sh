@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fpc-source-3.2.2
 
 build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
