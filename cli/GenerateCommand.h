@@ -1,33 +1,22 @@
 #pragma once
 // vlm-create generate: one create command, as the window's create button runs it.
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "RequestFlags.h"
 #include "base/Platform.h"
 
 namespace vlm::cli {
 
 struct GenerateOptions {
   std::string requestFile;  // "-" for standard input
-  std::optional<std::string> compiler;
-  std::optional<std::string> projectName;
-  std::optional<std::string> projectDirectory;
-  std::optional<std::string> pluginName;
-  std::optional<std::string> serialNumber;
-  // Each on/off pair: the later flag of the command line wins; neither keeps the request's value.
-  std::optional<bool> dialog;
-  std::optional<bool> plugin;
-  std::optional<bool> dualStream;
-  std::vector<std::string> localActions;
-  std::vector<std::string> hookedActions;
-  std::vector<std::string> deviceSettings;   // NAME=VALUE
-  std::vector<std::string> channelSettings;  // NAME=VALUE
-  std::vector<std::string> resolutions;      // WIDTHxHEIGHT
+  RequestFlags fields;      // applied over the request file
   bool dryRun = false;
 };
+
+// The text of the request file, "-" for standard input. Throws RequestError when it cannot be read.
+std::string readRequestText(const std::string& file);
 
 CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& options);
 

@@ -10,6 +10,7 @@
 #include "CliHost.h"
 #include "CreateAllCommand.h"
 #include "GenerateCommand.h"
+#include "RequestCommand.h"
 #include "RequestError.h"
 #include "TargetsCommand.h"
 #include "base/ProcessMemory.h"
@@ -17,14 +18,24 @@
 
 namespace {
 
-// "generate" is the default command: a command line that starts with an option means it.
-std::vector<std::string> argumentsWithDefaultCommand(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool startsWithOption = !args.empty() && args[0].size() > 1 && args[0][0] == '-';
-  const bool asksForHelp = !args.empty() && (args[0] == "-h" || args[0] == "--help");
-  if (args.empty() || (startsWithOption && !asksForHelp)) args.insert(args.begin(), "generate");
-  std::reverse(args.begin(), args.end());  // CLI11 takes the arguments in reverse order
-  return args;
+std::string commandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
+  return names;
+}
+
+// The first argument names a command, or asks for help or the version. Anything else is refused
+// with the list of commands; nothing is run without a command.
+void requireKnownCommand(const CLI::App& app, const std::vector<std::string>& args) {
+  const std::string& first = args.front();
+  if (first == "-h" || first == "--help" || first == "--version") return;
+  if (!first.empty() && first[0] == '-') {
+    throw vlm::cli::RequestError("\"" + first + "\" must follow a command, such as generate; commands: " +
+                                 commandNames(app));
+  }
+  for (const CLI::App* command : app.get_subcommands({}))
+    if (command->get_name() == first) return;
+  throw vlm::cli::RequestError("unknown command \"" + first + "\"; commands: " + commandNames(app));
 }
 
 }  // namespace
@@ -33,22 +44,32 @@ int runVlmCreate(int argc, char** argv) {
   using namespace vlm::cli;
   CLI::App app{"Creates Velmorand recording plugin projects from the SDK's templates"};
   app.name("vlm-create");
+  app.set_version_flag("--version", "vlm-create " VLM_VERSION);
   app.require_subcommand(1);
 
   GenerateOptions generate;
+  RequestOptions request;
   TargetsOptions targets;
   ActionsOptions actions;
   CreateAllOptions createAll;
   CLI::App* generateCommand = setupGenerateCommand(app, generate);
+  CLI::App* requestCommand = setupRequestCommand(app, request);
   CLI::App* targetsCommand = setupTargetsCommand(app, targets);
   CLI::App* actionsCommand = setupActionsCommand(app, actions);
   CLI::App* createAllCommand = setupCreateAllCommand(app, createAll);
 
   vlm::SystemPlatform platform;
   try {
-    std::vector<std::string> args = argumentsWithDefaultCommand(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {  // a bare call explains itself and writes nothing
+      std::cout << app.help();
+      return 0;
+    }
+    requireKnownCommand(app, args);
+    std::reverse(args.begin(), args.end());  // CLI11 takes the arguments in reverse order
     app.parse(args);
     if (generateCommand->parsed()) return runGenerateCommand(generate, platform);
+    if (requestCommand->parsed()) return runRequestCommand(request, platform, std::cout);
     if (targetsCommand->parsed()) return runTargetsCommand(targets, std::cout);
     if (actionsCommand->parsed()) return runActionsCommand(actions, std::cout);
     if (createAllCommand->parsed()) {

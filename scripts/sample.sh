@@ -7,7 +7,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build
 # The generated project files find the SDK's headers and libraries through $(VLMSDKPATH).
 export VLMSDKPATH="${VLMSDKPATH:-$PWD/build}"
-build/VlmRecPluginSDK/Bin/vlm-create \
+build/VlmRecPluginSDK/Bin/vlm-create generate \
   --compiler "VisualC 2008 (VC 9.0)" \
   --project-name SamplePlugin --plugin-name SampleCam --serial-number SampleCamSerial \
   --project-dir "$PWD/out/SamplePlugin" --dialog \

@@ -1,6 +1,7 @@
 #include "ProjectTemplates/CheckListAdapter.h"
 
 #include <QListWidget>
+#include <set>
 
 namespace vlm {
 
@@ -34,9 +35,21 @@ void setAllActionTicks(QListWidget& list, bool ticked) {
   list.setUpdatesEnabled(false);
   for (int i = 0; i < list.count(); ++i) {
     QListWidgetItem* item = list.item(i);
-    if (item->flags().testFlag(Qt::ItemIsEnabled)) {
+    if (item->flags().testFlag(Qt::ItemIsEnabled) && !list.isRowHidden(i)) {
       item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
+  }
+  list.setUpdatesEnabled(true);
+}
+
+void setTickedActions(QListWidget& list, const std::vector<std::string>& names) {
+  const std::set<std::string> wanted(names.begin(), names.end());
+  list.setUpdatesEnabled(false);
+  for (int i = 0; i < list.count(); ++i) {
+    QListWidgetItem* item = list.item(i);
+    if (!item->flags().testFlag(Qt::ItemIsEnabled)) continue;
+    const bool ticked = wanted.count(item->text().mid(1).toStdString()) > 0;
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
   }
   list.setUpdatesEnabled(true);
 }

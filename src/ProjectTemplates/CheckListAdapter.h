@@ -24,8 +24,11 @@ class CheckListAdapter final : public ActionCheckList {
   QListWidget& list_;
 };
 
-// Ticks or clears every enabled row of the list; header rows are passed over. Repainting is
-// suspended meanwhile.
+// Ticks or clears every enabled row of the list that is shown; header rows and rows a filter hides
+// are passed over (without a filter every row is shown). Repainting is suspended meanwhile.
 void setAllActionTicks(QListWidget& list, bool ticked);
+
+// Ticks exactly the action rows of these names, shown or not, and clears every other.
+void setTickedActions(QListWidget& list, const std::vector<std::string>& names);
 
 }  // namespace vlm

@@ -16,10 +16,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ProjectTemplates/BrowseStartFolder.h"
 #include "ProjectTemplates/CheckListAdapter.h"
+#include "ProjectTemplates/CreateOutcome.h"
+#include "ProjectTemplates/FilteredActionList.h"
+#include "ProjectTemplates/GridRowButtons.h"
 #include "ProjectTemplates/ModalMessages.h"
 #include "ProjectTemplates/SettingsGrid.h"
 #include "ProjectTemplates/UpDownEdit.h"
@@ -38,7 +43,8 @@ namespace vlm {
 namespace {
 
 const QString kWindowCaption = QStringLiteral("Velmorand Recording Plugin SDK Project Creator");
-const QString kBrowseTitle = QStringLiteral("New project directory");
+const QString kBrowseProjectDirectoryTitle = QStringLiteral("New project directory");
+const QString kBrowseDestinationTitle = QStringLiteral("DLL destination directory");
 const QString kBatchArgument = QStringLiteral("createall");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -262,10 +268,13 @@ QWidget* TForm1::buildCompilerSettingsPage() {
 
 QWidget* TForm1::buildActionSupportPage() {
   auto* page = new QWidget;
-  auto* layout = new QHBoxLayout(page);
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->addWidget(actionFilterRow(page));
+  auto* layout = new QHBoxLayout;
+  pageLayout->addLayout(layout, 1);
 
   const auto addList = [&](const QString& title, QListWidget* list, QPushButton* select,
-                           QPushButton* deselect) {
+                           QPushButton* deselect, QLabel* count) {
     auto* group = new QGroupBox(title, page);
     auto* column = new QVBoxLayout(group);
     list->setParent(group);
@@ -274,24 +283,62 @@ QWidget* TForm1::buildActionSupportPage() {
     buttons->addWidget(select);
     buttons->addWidget(deselect);
     buttons->addStretch(1);
+    count->setParent(group);
+    buttons->addWidget(count);
     column->addLayout(buttons);
     layout->addWidget(group, 1);
+  };
+  const auto countLabel = [page](const char* name) {
+    auto* label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
   };
 
   checkListBoxActions_ = checkList("checkListBoxActions", page);
   buttonSelectActions_ = namedButton("ButtonSelectActions", QStringLiteral("Select All Actions"), page);
   buttonUnselect_ = namedButton("ButtonUnselect", QStringLiteral("Deselect All Actions"), page);
+  labelActionsTicked_ = countLabel("labelActionsTicked");
   addList(QStringLiteral("Velmorand Plugin Local Actions"), checkListBoxActions_,
-          buttonSelectActions_, buttonUnselect_);
+          buttonSelectActions_, buttonUnselect_, labelActionsTicked_);
+  localActions_ = new FilteredActionList(
+      *checkListBoxActions_, *buttonSelectActions_, *buttonUnselect_, *labelActionsTicked_,
+      {buttonSelectActions_->text(), buttonUnselect_->text(),
+       QStringLiteral("Select the %1 Shown Actions"), QStringLiteral("Deselect the %1 Shown Actions")},
+      this);
 
   checkListBoxHookActions_ = checkList("checkListBoxHookActions", page);
   buttonSelectHookActions_ =
       namedButton("ButtonSelectHookActions", QStringLiteral("Select All Hook Actions"), page);
   unselectHookActions_ =
       namedButton("UnselectHookActions", QStringLiteral("Deselect All Hook Actions"), page);
+  labelHookActionsTicked_ = countLabel("labelHookActionsTicked");
   addList(QStringLiteral("Velmorand Hooked Global Actions"), checkListBoxHookActions_,
-          buttonSelectHookActions_, unselectHookActions_);
+          buttonSelectHookActions_, unselectHookActions_, labelHookActionsTicked_);
+  hookedActions_ = new FilteredActionList(
+      *checkListBoxHookActions_, *buttonSelectHookActions_, *unselectHookActions_,
+      *labelHookActionsTicked_,
+      {buttonSelectHookActions_->text(), unselectHookActions_->text(),
+       QStringLiteral("Select the %1 Shown Hook Actions"),
+       QStringLiteral("Deselect the %1 Shown Hook Actions")},
+      this);
   return page;
+}
+
+// The filter field above both action lists.
+QWidget* TForm1::actionFilterRow(QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(QStringLiteral("&Filter actions:"), row);
+  editActionFilter_ = namedEdit("editActionFilter", row);
+  editActionFilter_->setPlaceholderText(QStringLiteral("part of an action's name or group"));
+  editActionFilter_->setClearButtonEnabled(true);
+  editActionFilter_->setToolTip(
+      QStringLiteral("Shows the actions whose name or group contains the text, in any letter case"));
+  label->setBuddy(editActionFilter_);
+  layout->addWidget(label);
+  layout->addWidget(editActionFilter_, 1);
+  return row;
 }
 
 QWidget* TForm1::buildDefaultSettingsPage() {
@@ -313,6 +360,7 @@ QWidget* TForm1::buildDefaultSettingsPage() {
     auto* grid = new SettingsGrid(QStringLiteral("Name"), QStringLiteral("Value"), group);
     grid->setObjectName(QString::fromLatin1(name));
     column->addWidget(grid);
+    column->addWidget(new GridRowButtons(*grid, group));
     grids->addWidget(group, 1);
     return grid;
   };
@@ -341,8 +389,11 @@ QWidget* TForm1::buildResolutionsPage() {
   valueListEditorResolutions_ = new SettingsGrid(QStringLiteral("Width (X) in Pixels"),
                                                  QStringLiteral("Height (y) in Pixels"), page);
   valueListEditorResolutions_->setObjectName(QStringLiteral("ValueListEditorResolutions"));
+  auto* column = new QVBoxLayout;
+  column->addWidget(valueListEditorResolutions_, 1);
+  column->addWidget(new GridRowButtons(*valueListEditorResolutions_, page));
   auto* row = new QHBoxLayout;
-  row->addWidget(valueListEditorResolutions_, 1);
+  row->addLayout(column, 1);
   row->addStretch(1);
   layout->addLayout(row, 1);
   return page;
@@ -382,17 +433,32 @@ QWidget* TForm1::buildBottomPanel() {
                   panel);
   buttonGeneratePluginProject_->setMinimumWidth(220);
   buttonGeneratePluginProject_->setDefault(true);
+  buttonSaveRequest_ = namedButton("ButtonSaveRequest", QStringLiteral("Save request..."), panel);
+  buttonSaveRequest_->setToolTip(
+      QStringLiteral("Saves every choice of the window as a request file for vlm-create --request"));
+  buttonOpenRequest_ = namedButton("ButtonOpenRequest", QStringLiteral("Open request..."), panel);
+  buttonOpenRequest_->setToolTip(QStringLiteral("Fills the window from a saved request file"));
   bottom->addWidget(checkBoxPluginProject_);
   bottom->addSpacing(16);
   bottom->addWidget(checkBoxPluginDialogProject_);
   bottom->addStretch(1);
+  bottom->addWidget(buttonOpenRequest_);
+  bottom->addWidget(buttonSaveRequest_);
+  bottom->addSpacing(16);
   bottom->addWidget(buttonGeneratePluginProject_);
   layout->addLayout(bottom);
+
+  statusBar_ = new QStatusBar(panel);
+  statusBar_->setObjectName(QStringLiteral("statusBar"));
+  statusBar_->setSizeGripEnabled(false);
+  layout->addWidget(statusBar_);
   return panel;
 }
 
 void TForm1::connectHandlers() {
-  connect(comboBoxCompiler_, &QComboBox::currentIndexChanged, this, &TForm1::comboBoxCompilerChange);
+  // Choosing a compiler, the one already chosen included, runs the handler; filling the list and
+  // opening a request do not.
+  connect(comboBoxCompiler_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
   // The framework box reacts to a pick and to every typed character with the compiler's handler.
   connect(comboBoxGuiFramework_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
   connect(comboBoxGuiFramework_->lineEdit(), &QLineEdit::textEdited, this,
@@ -418,6 +484,10 @@ void TForm1::connectHandlers() {
   }
   connect(buttonGeneratePluginProject_, &QPushButton::clicked, this,
           &TForm1::ButtonGeneratePluginProjectClick);
+  connect(editActionFilter_, &QLineEdit::textChanged, this, &TForm1::editActionFilterChange);
+  connect(editSerialNumber_, &QLineEdit::textEdited, this, &TForm1::editSerialNumberEdited);
+  connect(buttonSaveRequest_, &QPushButton::clicked, this, &TForm1::ButtonSaveRequestClick);
+  connect(buttonOpenRequest_, &QPushButton::clicked, this, &TForm1::ButtonOpenRequestClick);
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -435,6 +505,8 @@ void TForm1::FormCreate(const QStringList& arguments) {
   FillActionCheckList(localList);
   CheckListAdapter hookedList(*checkListBoxHookActions_);
   FillActionCheckList(hookedList);
+  localActions_->listFilled();
+  hookedActions_->listFilled();
 
   const ProjectRequest startup = startupRequest(platform_);
   editProjectName_->setText(qs(startup.projectName));
@@ -450,6 +522,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
   comboBoxInstanceMode_->setCurrentIndex(startup.instanceMode);
   setBaseColour(editProjectName_, attentionColour());
   setBaseColour(editHardwareSubType_, attentionColour());
+  serialFollower_.reset(startup.pluginName, startup.serialNumber);
 
   UpdateGenerateButton();
   for (SettingsGrid* grid :
@@ -490,9 +563,13 @@ void TForm1::appendLogLine(const QString& line) { memoLog_->appendPlainText(line
 
 void TForm1::ButtonGeneratePluginProjectClick() {
   const ProjectRequest request = readRequest();
-  const GenerationContext context{request, platform_, *host_, codeTemplates_};
+  OutcomeRecorder recorder(*host_);
+  const GenerationContext context{request, platform_, recorder, codeTemplates_};
   RunCreateCommand(context);
+  showStatus(createStatusText(recorder.outcome(), qs(request.projectDirectory)));
 }
+
+void TForm1::showStatus(const QString& text) { statusBar_->showMessage(text); }
 
 void TForm1::UpdateGenerateButton() {
   const ControlState state = computeControlState(readRequest());
@@ -527,9 +604,20 @@ void TForm1::editProjectNameChange() { UpdateGenerateButton(); }
 
 void TForm1::editProjectNameKeyUp() { clearAttention(editProjectName_); }
 
+// The serial follows the plugin name only when the name's text has changed, and not once the user
+// has typed a serial of their own: tabbing through the form keeps a typed serial.
 void TForm1::editHardwareSubTypeKeyUp() {
   clearAttention(editHardwareSubType_);
-  editSerialNumber_->setText(qs(serialNumberForPluginName(ss(editHardwareSubType_->text()))));
+  if (const auto serial = serialFollower_.pluginNameKeyReleased(ss(editHardwareSubType_->text()))) {
+    editSerialNumber_->setText(qs(*serial));
+  }
+}
+
+void TForm1::editSerialNumberEdited() { serialFollower_.serialEdited(ss(editSerialNumber_->text())); }
+
+void TForm1::editActionFilterChange() {
+  localActions_->setFilterText(editActionFilter_->text());
+  hookedActions_->setFilterText(editActionFilter_->text());
 }
 
 void TForm1::clearAttention(QLineEdit* edit) {
@@ -548,14 +636,16 @@ QString TForm1::BrowseForFolder(const QString& title, const QString& initialFold
 }
 
 void TForm1::Button1Click() {
-  const QString folder = BrowseForFolder(kBrowseTitle, editProjectDirectory_->text());
+  const QString folder = BrowseForFolder(kBrowseProjectDirectoryTitle,
+                                         browseStartFolder(editProjectDirectory_->text(), platform_));
   if (folder.isEmpty()) return;
   setDirectoryText(editProjectDirectory_, folder);
   UpdateGenerateButton();
 }
 
 void TForm1::Button2Click() {
-  const QString folder = BrowseForFolder(kBrowseTitle, editPluginDestinationDir_->text());
+  const QString folder = BrowseForFolder(
+      kBrowseDestinationTitle, browseStartFolder(editPluginDestinationDir_->text(), platform_));
   if (folder.isEmpty()) return;
   setDirectoryText(editPluginDestinationDir_, folder);
   UpdateGenerateButton();

@@ -9,6 +9,7 @@
 #include "base/Platform.h"
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
+#include "request/SerialNumberFollower.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +18,12 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 
 namespace vlm {
 
+class FilteredActionList;
 class Host;
 class SettingsGrid;
 class UpDownEdit;
@@ -49,6 +52,9 @@ class TForm1 final : public QWidget {
 
   void appendLogLine(const QString& line);
 
+  // Puts every value of the request into the controls, as if the user had entered them.
+  void applyRequest(const ProjectRequest& request);
+
  public slots:
   void ButtonGeneratePluginProjectClick();
   void UpdateGenerateButton();
@@ -74,6 +80,11 @@ class TForm1 final : public QWidget {
   void ValueListEditorDeviceKeyUp(vlm::SettingsGrid* grid, int keyCode);
   void ValueListEditorDeviceClick(vlm::SettingsGrid* grid);
 
+  void editActionFilterChange();
+  void editSerialNumberEdited();
+  void ButtonSaveRequestClick();
+  void ButtonOpenRequestClick();
+
  signals:
   // The window has accepted a close request (the program ends with it).
   void closed();
@@ -95,11 +106,18 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  QWidget* actionFilterRow(QWidget* parent);
+  QString requestFileStartPath() const;
+  bool saveRequestFile(const QString& path);
+  bool openRequestFile(const QString& path);
+  void showStatus(const QString& text);
 
   Platform& platform_;
   std::unique_ptr<WindowHost> host_;
   CodeTemplates codeTemplates_;
   bool batchModeRan_ = false;
+  SerialNumberFollower serialFollower_;
+  QString lastRequestFile_;
 
   QTabWidget* tabs_ = nullptr;
   // Compiler Settings
@@ -129,6 +147,11 @@ class TForm1 final : public QWidget {
   QPushButton* buttonUnselect_ = nullptr;
   QPushButton* buttonSelectHookActions_ = nullptr;
   QPushButton* unselectHookActions_ = nullptr;
+  QLineEdit* editActionFilter_ = nullptr;
+  QLabel* labelActionsTicked_ = nullptr;
+  QLabel* labelHookActionsTicked_ = nullptr;
+  FilteredActionList* localActions_ = nullptr;
+  FilteredActionList* hookedActions_ = nullptr;
   // DefaultSettings, Supported Resolutions
   SettingsGrid* valueListEditorDevice_ = nullptr;
   SettingsGrid* valueListEditorChannels_ = nullptr;
@@ -141,6 +164,9 @@ class TForm1 final : public QWidget {
   QCheckBox* checkBoxPluginProject_ = nullptr;
   QCheckBox* checkBoxPluginDialogProject_ = nullptr;
   QPushButton* buttonGeneratePluginProject_ = nullptr;
+  QPushButton* buttonSaveRequest_ = nullptr;
+  QPushButton* buttonOpenRequest_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace vlm

@@ -14,9 +14,24 @@ namespace {
 // Cell editors write their text into the cell at every change, so that the grid's rules always
 // see what is being typed.
 // The grid also watches the editors' key releases, which do not reach it on their own.
+// Tab and Shift+Tab in an editor hand its text over, close it and leave the grid.
 class LiveCommitDelegate final : public QStyledItemDelegate {
  public:
   explicit LiveCommitDelegate(SettingsGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor != nullptr && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        grid_->leaveGrid(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
@@ -54,7 +69,8 @@ SettingsGrid::SettingsGrid(const QString& firstTitle, const QString& secondTitle
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-  setTabKeyNavigation(true);
+  // Tab moves on to the next control, as everywhere else in the window.
+  setTabKeyNavigation(false);
   setItemDelegate(new LiveCommitDelegate(this));
   for (int column = 0; column < 2; ++column) setItem(0, column, new QTableWidgetItem);
 
@@ -68,6 +84,7 @@ SettingsGrid::SettingsGrid(const QString& firstTitle, const QString& secondTitle
   connect(addGridAction(this, tr("Move row down"), QKeySequence(Qt::CTRL | Qt::Key_Down)),
           &QAction::triggered, this, [this] { moveCurrentRow(1); });
   setToolTip(tr("Enter: next cell, or a new row after the last one\n"
+                "Tab: on to the next control\n"
                 "Insert: insert row    Ctrl+Delete: delete row\n"
                 "Ctrl+Up / Ctrl+Down: move row"));
 }
@@ -93,6 +110,17 @@ std::vector<GridRow> SettingsGrid::gridRows() const {
     rows.push_back({cellText(row, 0).toStdString(), cellText(row, 1).toStdString()});
   }
   return rows;
+}
+
+void SettingsGrid::setGridRows(const std::vector<GridRow>& rows) {
+  setRowCount(0);
+  for (const GridRow& row : rows) {
+    appendEmptyRow();
+    setCellText(rowCount() - 1, 0, QString::fromStdString(row.first));
+    setCellText(rowCount() - 1, 1, QString::fromStdString(row.second));
+  }
+  if (rowCount() == 0) appendEmptyRow();
+  setCurrentCell(0, 0);
 }
 
 void SettingsGrid::appendEmptyRow() {
@@ -134,6 +162,8 @@ void SettingsGrid::moveCurrentRow(int delta) {
   }
   setCurrentCell(target, column);
 }
+
+void SettingsGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
 
 void SettingsGrid::setCurrentCellAfterEditing(int row, int column) {
   QMetaObject::invokeMethod(

@@ -1,5 +1,6 @@
 #pragma once
-// A name/value grid: a title row and rows of two text cells. Keys besides editing: Insert inserts
+// A name/value grid: a title row and rows of two text cells. Tab and Shift+Tab leave the grid, from
+// a cell editor as well (the editor's text is kept). Keys besides editing: Insert inserts
 // an empty row above the current one, Ctrl+Delete deletes the current row, Ctrl+Up and Ctrl+Down
 // move it; the same commands sit in the context menu. Every released key, in a cell editor or in
 // the grid, is reported by keyReleased. Cell editors write their text into the cell at every
@@ -22,11 +23,16 @@ class SettingsGrid final : public QTableWidget {
 
   // Every row as entered, rows with an empty first cell included.
   std::vector<GridRow> gridRows() const;
+  // Replaces every row; with no rows the grid keeps one empty row to type into.
+  void setGridRows(const std::vector<GridRow>& rows);
 
   void appendEmptyRow();
   void insertRowAtCurrent();
   void deleteCurrentRow();
   void moveCurrentRow(int delta);
+
+  // Moves the focus on to the next (or previous) control of the window.
+  void leaveGrid(bool forward);
 
   // Makes a cell current once an editor that is closing has handed over its text (Enter in an
   // editor closes it one event-loop turn later).

@@ -1,6 +1,7 @@
 // vlm-project-creator: the project creator's window. With "createall" as its first argument it
 // writes the twenty test projects of the batch mode and ends without showing the window.
 #include <QApplication>
+#include <QStringList>
 #include <cstring>
 
 #include "ProjectTemplates/ProjectTemplatesMain.h"
@@ -19,9 +20,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
 #endif
+  // The arguments as given: QApplication takes its own options (-style, -platform, ...) out of
+  // them, after which a "createall" behind such an option would look like the first argument.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QApplication application(argc, argv);
   vlm::SystemPlatform platform;
-  vlm::TForm1 window(platform, QApplication::arguments());
+  vlm::TForm1 window(platform, arguments);
   QObject::connect(&window, &vlm::TForm1::closed, &application, &QApplication::quit,
                    Qt::QueuedConnection);
   if (!window.batchModeRan()) window.show();

@@ -7,6 +7,9 @@
 
 namespace vlm {
 
+// The disabled rows in front of each group's actions: empty, dashes, title, dashes, empty.
+inline constexpr std::size_t kGroupTitleRowCount = 5;
+
 struct CheckListRow {
   std::string text;
   bool ticked = false;

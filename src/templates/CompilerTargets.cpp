@@ -70,9 +70,8 @@ const CompilerTarget* findCompilerTarget(std::string_view displayName) {
 }
 
 std::string frameworkOf(std::string_view displayName) {
-  auto it = std::find_if(kTargets.begin(), kTargets.end(),
-                         [&](const CompilerTarget& t) { return t.displayName == displayName; });
-  return it == kTargets.end() ? "Unknown" : it->framework;
+  const CompilerTarget* target = findCompilerTarget(displayName);
+  return target == nullptr ? "Unknown" : target->framework;
 }
 
 const CompilerTarget* findTargetByBatchKey(std::string_view batchKey) {

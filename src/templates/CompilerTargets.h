@@ -36,7 +36,8 @@ std::vector<std::string> compilerDisplayNames();
 // The row with exactly this display name; an empty name finds the first row ("Delphi 7").
 const CompilerTarget* findCompilerTarget(std::string_view displayName);
 
-// The framework of a display name, or "Unknown" for a name that is in no row.
+// The framework of the row findCompilerTarget finds (an empty name: the first row's "VCL"), or
+// "Unknown" for a name that is in no row.
 std::string frameworkOf(std::string_view displayName);
 
 // The row whose batch key is this one.

@@ -53,7 +53,7 @@ class FaultsTest : public ::testing::Test {
   }
 
   CliResult run(const std::string& more = "", const std::string& input = "") const {
-    return runVlmCreate("--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
                             shellQuote(projectDir.string()) + " " + more,
                         environment, input);
   }
@@ -96,7 +96,7 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
   };
   for (const Row& row : rows) {
     const CliResult result = runVlmCreate(
-        "--request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
+        "generate --request - --project-dir " + shellQuote(projectDir.string()), environment, row.input);
     EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
     EXPECT_EQ(result.out, "") << row.name;
     EXPECT_NE(result.err.find(row.mentions), std::string::npos) << row.name << ": " << result.err;
@@ -125,7 +125,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   for (const Row& row : rows) {
     fs::remove_all(projectDir);
     const CliResult result = runVlmCreate(
-        "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
+        "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
         environment, R"({"projectName": "Cam", )" + row.request.substr(1));
     EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
     EXPECT_EQ(lastLine(result.out), "Creating file " + (projectDir / row.fileName).string()) << row.name;
@@ -138,7 +138,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
 TEST_F(FaultsTest, ProjectNameTooLongForAFileNameFails) {
   const std::string name(1 << 20, 'n');
   const CliResult result = runVlmCreate(
-      "--compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
+      "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
       environment, "{\"projectName\": \"" + name + "\"}");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(lastLine(result.out), error());
@@ -262,7 +262,7 @@ TEST_F(FaultsTest, CreateAllIntoAFileFailsEveryRunAndKeepsTheFile) {
 // A log that cannot be written (standard output on a full disk) is a failure of the run.
 TEST_F(FaultsTest, LogThatCannotBeWrittenFailsTheRun) {
   for (const std::string& arguments :
-       {std::string("targets"), "--compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
+       {std::string("targets"), "generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
     const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
                                 shellQuote(VLM_CREATE_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
     const int status = std::system(command.c_str());

@@ -30,7 +30,7 @@ class VlmCreateTest : public ::testing::Test {
 
   std::string projectDir() const { return (output.path() / "Cam").string(); }
   std::string vc9(const std::string& more = "") const {
-    return "--compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
+    return "generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
            shellQuote(projectDir()) + " " + more;
   }
 
@@ -82,7 +82,7 @@ TEST_F(VlmCreateTest, DryRunWritesNothing) {
 
 TEST_F(VlmCreateTest, MissingTemplateDirectoryExitsWithOne) {
   const CliResult result = runVlmCreate(
-      "--compiler 'CBuilder 6' --project-name Cam --project-dir " + shellQuote(projectDir()), environment);
+      "generate --compiler 'CBuilder 6' --project-name Cam --project-dir " + shellQuote(projectDir()), environment);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("Velmorand plugin template directory not found"), std::string::npos);
   EXPECT_EQ(result.out.find("####"), std::string::npos);
@@ -117,7 +117,7 @@ TEST_F(VlmCreateTest, BadRequestsExitWithTwoAndWriteNothing) {
   };
   for (const Case& c : cases) {
     const CliResult result = runVlmCreate(
-        std::string(c.arguments) + " --project-dir " + shellQuote(projectDir()), environment, c.input);
+        "generate " + std::string(c.arguments) + " --project-dir " + shellQuote(projectDir()), environment, c.input);
     EXPECT_EQ(result.exitCode, 2) << c.arguments << " " << c.input;
     EXPECT_EQ(result.out, "") << c.arguments << " " << c.input;
     EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;

@@ -151,12 +151,12 @@ for target in "${targets[@]}"; do
     extra=()
     [[ "$variant" != all-actions* ]] || extra=("${all_actions[@]}")
     [[ "$variant" != filled* ]] || extra=(--device-setting "$hex_setting")
-    run_vlm_create "$directory/$variant" --request "$request" --compiler "$name" \
+    run_vlm_create "$directory/$variant" generate --request "$request" --compiler "$name" \
       --project-dir "$PWD/$directory/$variant" "${extra[@]}"
   done
   # dialog.json leaves the framework open: each target takes the one it offers
   sed "s/\"FRAMEWORK\"/\"$framework\"/" "$here/requests/dialog.json" |
-    run_vlm_create "$directory/dialog" --request - --compiler "$name" \
+    run_vlm_create "$directory/dialog" generate --request - --compiler "$name" \
       --project-dir "$PWD/$directory/dialog"
 done
 

@@ -1,6 +1,6 @@
 // Starts the window offscreen with an example filled in (compiler, names, a few actions, settings,
 // resolutions, and the log of one create) and saves a picture of it.
-//   vlm_window_screenshot OUTPUT.png [--tab N]
+//   vlm_window_screenshot OUTPUT.png [--tab N] [--filter TEXT]
 // The example writes into a scratch directory below the system's temporary directory.
 #include <QApplication>
 #include <QCheckBox>
@@ -57,11 +57,16 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() < 2) {
-    std::fprintf(stderr, "usage: vlm_window_screenshot OUTPUT.png [--tab N]\n");
+    std::fprintf(stderr, "usage: vlm_window_screenshot OUTPUT.png [--tab N] [--filter TEXT]\n");
     return 2;
   }
   const QString output = arguments.at(1);
-  const int tab = arguments.size() >= 4 && arguments.at(2) == QLatin1String("--tab") ? arguments.at(3).toInt() : 0;
+  int tab = 0;
+  QString filter;
+  for (int i = 2; i + 1 < arguments.size(); i += 2) {
+    if (arguments.at(i) == QLatin1String("--tab")) tab = arguments.at(i + 1).toInt();
+    else if (arguments.at(i) == QLatin1String("--filter")) filter = arguments.at(i + 1);
+  }
 
   // A scratch home and a projects directory whose SDK is the one the build placed beside the programs.
   QDir scratch(QDir::tempPath() + QStringLiteral("/vlm-window-demo"));
@@ -87,6 +92,7 @@ int main(int argc, char* argv[]) {
 
   auto* compiler = control<QComboBox>(window, "comboBoxCompiler");
   compiler->setCurrentIndex(compiler->findText(QStringLiteral("VisualC 2008 (VC 9.0)")));
+  window.comboBoxCompilerChange();
   typeInto(control<QLineEdit>(window, "editProjectName"), QStringLiteral("DemoCam"));
   typeInto(control<QLineEdit>(window, "editHardwareSubType"), QStringLiteral("DemoCamera"));
   typeInto(control<QLineEdit>(window, "editPluginDescription"), QStringLiteral("Demo camera plugin"));
@@ -110,6 +116,7 @@ int main(int argc, char* argv[]) {
 
   control<QPushButton>(window, "ButtonGeneratePluginProject")->click();
   control<QTabWidget>(window, "pageControl")->setCurrentIndex(tab);
+  if (!filter.isEmpty()) typeInto(control<QLineEdit>(window, "editActionFilter"), filter);
   QTest::qWait(50);
 
   if (!window.grab().save(output)) {

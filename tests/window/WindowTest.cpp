@@ -306,16 +306,31 @@ void WindowTest::serialNumberFollowsThePluginNameOnKeyRelease() {
   window_ = openWindow();
   auto* pluginName = child<QLineEdit>("editHardwareSubType");
   auto* serial = child<QLineEdit>("editSerialNumber");
-  QTest::keyClick(serial, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(serial, QStringLiteral("Typed123"));
+  const QString startSerial = serial->text();
 
+  // A key that changes nothing (tabbing or Shift+Tab into the field) keeps the serial.
+  QTest::keyClick(pluginName, Qt::Key_End);
+  QCOMPARE(serial->text(), startSerial);
   pluginName->setText(QStringLiteral("MyCam"));  // pasted with the mouse: no key, no change
-  QCOMPARE(serial->text(), QStringLiteral("Typed123"));
-  QTest::keyClick(pluginName, Qt::Key_End);  // any key, even one that changes nothing
+  QCOMPARE(serial->text(), startSerial);
+  QTest::keyClick(pluginName, Qt::Key_End);  // the name has changed since the serial was set
   QCOMPARE(serial->text(), QStringLiteral("MyCamSerial"));
   QTest::keyClicks(pluginName, QStringLiteral("2"));
   QCOMPARE(serial->text(), QStringLiteral("MyCam2Serial"));
-  QCOMPARE(window_->readRequest().serialNumber, std::string("MyCam2Serial"));
+
+  // A serial typed by the user is never overwritten by the name.
+  QTest::keyClick(serial, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(serial, QStringLiteral("Typed123"));
+  QTest::keyClicks(pluginName, QStringLiteral("X"));
+  QTest::keyClick(pluginName, Qt::Key_Tab);
+  QCOMPARE(serial->text(), QStringLiteral("Typed123"));
+  QCOMPARE(window_->readRequest().serialNumber, std::string("Typed123"));
+
+  // A serial typed empty lets the field follow the name again.
+  QTest::keyClick(serial, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(serial, Qt::Key_Delete);
+  QTest::keyClicks(pluginName, QStringLiteral("Y"));
+  QCOMPARE(serial->text(), QStringLiteral("MyCam2XYSerial"));
 }
 
 void WindowTest::channelCountsTakeAnyTextAndStepWithTheSpinner() {
@@ -377,7 +392,7 @@ void WindowTest::gridEnterWalksToTheValueAndGrowsTheGrid() {
 
   // A name with an empty value: Enter in the value column still adds a row.
   typeText(grid, QStringLiteral("Mode"));
-  pressKey(grid, Qt::Key_Tab);
+  pressKey(grid, Qt::Key_Return);
   QTRY_COMPARE(grid->currentColumn(), 1);
   pressKey(grid, Qt::Key_Return);
   QTRY_COMPARE(grid->rowCount(), 3);
@@ -524,10 +539,13 @@ void WindowTest::browseReplacesTheFieldOnlyWhenAFolderIsChosen() {
   QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
   QCOMPARE(destination->text(), answer);
 
-  const QString title = QStringLiteral("New project directory");
-  QCOMPARE(titles, QStringList({title, title, title}));
-  QCOMPARE(initialFolders, QStringList({startDirectory, startDirectory,
-                                        QStringLiteral(R"(c:\Velmorand\PluginDLL\MediaPlugins)")}));
+  // Each dialog is titled for what it chooses and starts at the field's folder, or, while that
+  // does not exist, at its nearest existing parent: here the home folder, which holds the
+  // start-up project directory; the Windows path of the DLL destination leads nowhere here and
+  // starts at the home folder too.
+  const QString projectTitle = QStringLiteral("New project directory");
+  QCOMPARE(titles, QStringList({projectTitle, projectTitle, QStringLiteral("DLL destination directory")}));
+  QCOMPARE(initialFolders, QStringList({temp_->path(), temp_->path(), temp_->path()}));
 }
 
 void WindowTest::createClickWritesTheProject() {

@@ -543,11 +543,13 @@ static bool Decode_TransferBinaryBuffer(PluginActionsDispatcher& dispatcher, Act
 {
     __int64 aHandle = 0;
     const char* aBuffer = 0;
+    __int32 aBufferSize = 0;
     if (!(arguments.Get("Handle", aHandle)
-        && arguments.GetAnsiText("Buffer", aBuffer, false)))
+        && arguments.GetAnsiText("Buffer", aBuffer, false)
+        && arguments.Get("BufferSize", aBufferSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryBuffer(aHandle, aBuffer)
-                                : dispatcher.OnTransferBinaryBuffer(aHandle, aBuffer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryBuffer(aHandle, aBuffer, aBufferSize)
+                                : dispatcher.OnTransferBinaryBuffer(aHandle, aBuffer, aBufferSize);
     return true;
 }
 
@@ -557,12 +559,14 @@ static bool Decode_TransferBinaryChannelBuffer(PluginActionsDispatcher& dispatch
     TPlcMediaChannelID aChannel = TPlcMediaChannelID();
     __int64 aHandle = 0;
     const char* aBuffer = 0;
+    __int32 aBufferSize = 0;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.Get("Handle", aHandle)
-        && arguments.GetAnsiText("Buffer", aBuffer, false)))
+        && arguments.GetAnsiText("Buffer", aBuffer, false)
+        && arguments.Get("BufferSize", aBufferSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryChannelBuffer(aChannel, aHandle, aBuffer)
-                                : dispatcher.OnTransferBinaryChannelBuffer(arguments.LocalChannel(), aChannel, aHandle, aBuffer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryChannelBuffer(aChannel, aHandle, aBuffer, aBufferSize)
+                                : dispatcher.OnTransferBinaryChannelBuffer(arguments.LocalChannel(), aChannel, aHandle, aBuffer, aBufferSize);
     return true;
 }
 
@@ -958,14 +962,16 @@ static bool Decode_IPCameraRawCommand(PluginActionsDispatcher& dispatcher, Actio
     const wchar_t* aUser = 0;
     const wchar_t* aPassword = 0;
     const char* aPOST = 0;
+    OptionalArgument<__int32 > aPOSTSize;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.GetText("URL", aURL, false)
         && arguments.GetText("User", aUser, true)
         && arguments.GetText("Password", aPassword, true)
-        && arguments.GetAnsiText("POST", aPOST, true)))
+        && arguments.GetAnsiText("POST", aPOST, true)
+        && arguments.Get("POSTSize", aPOSTSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookIPCameraRawCommand(aChannel, aURL, aUser, aPassword, aPOST)
-                                : dispatcher.OnIPCameraRawCommand(arguments.LocalChannel(), aChannel, aURL, aUser, aPassword, aPOST);
+    mode = arguments.IsHooked() ? dispatcher.OnHookIPCameraRawCommand(aChannel, aURL, aUser, aPassword, aPOST, aPOSTSize.pointer)
+                                : dispatcher.OnIPCameraRawCommand(arguments.LocalChannel(), aChannel, aURL, aUser, aPassword, aPOST, aPOSTSize.pointer);
     return true;
 }
 
@@ -1031,14 +1037,16 @@ static bool Decode_NPRRawData(PluginActionsDispatcher& dispatcher, ActionArgumen
     const wchar_t* aPlateNo = 0;
     const wchar_t* aCountry = 0;
     const char* aRawData = 0;
+    OptionalArgument<__int32 > aRawDataSize;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.GetText("PlateNo", aPlateNo, false)
         && arguments.GetText("Country", aCountry, true)
-        && arguments.GetAnsiText("RawData", aRawData, true)))
+        && arguments.GetAnsiText("RawData", aRawData, true)
+        && arguments.Get("RawDataSize", aRawDataSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookNPRRawData(aChannel, aTimeStamp, aPlateNo, aCountry, aRawData)
-                                : dispatcher.OnNPRRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aPlateNo, aCountry, aRawData);
+    mode = arguments.IsHooked() ? dispatcher.OnHookNPRRawData(aChannel, aTimeStamp, aPlateNo, aCountry, aRawData, aRawDataSize.pointer)
+                                : dispatcher.OnNPRRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aPlateNo, aCountry, aRawData, aRawDataSize.pointer);
     return true;
 }
 
@@ -1059,7 +1067,7 @@ static bool Decode_NPRRecognition(PluginActionsDispatcher& dispatcher, ActionArg
     OptionalArgument<__int32 > aReliability;
     OptionalArgument<__int32 > aDuration;
     OptionalArgument<TrafficDirection > aDirection;
-    OptionalArgument<double > aSpeed;
+    OptionalArgument<double > aVehicleSpeed;
     OptionalArgument<__int32 > aLane;
     const wchar_t* aVehicleClass = 0;
     const wchar_t* aVehicleColor = 0;
@@ -1081,7 +1089,7 @@ static bool Decode_NPRRecognition(PluginActionsDispatcher& dispatcher, ActionArg
         && arguments.Get("Reliability", aReliability)
         && arguments.Get("Duration", aDuration)
         && arguments.GetEnum("Direction", aDirection)
-        && arguments.Get("Speed", aSpeed)
+        && arguments.Get("VehicleSpeed", aVehicleSpeed)
         && arguments.Get("Lane", aLane)
         && arguments.GetText("VehicleClass", aVehicleClass, true)
         && arguments.GetText("VehicleColor", aVehicleColor, true)
@@ -1090,8 +1098,8 @@ static bool Decode_NPRRecognition(PluginActionsDispatcher& dispatcher, ActionArg
         && arguments.GetText("ListName", aListName, true)
         && arguments.GetAnsiText("XMLInfo", aXMLInfo, true)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookNPRRecognition(aChannel, aTimeStamp, aEventID.pointer, aPlateNo, aCountry, aCategory, aRestriction.pointer, aPlateType.pointer, aPlateColor, aPlateArea.pointer, aCharHeight.pointer, aReliability.pointer, aDuration.pointer, aDirection.pointer, aSpeed.pointer, aLane.pointer, aVehicleClass, aVehicleColor, aVehicleMake, aListMatch.pointer, aListName, aXMLInfo)
-                                : dispatcher.OnNPRRecognition(arguments.LocalChannel(), aChannel, aTimeStamp, aEventID.pointer, aPlateNo, aCountry, aCategory, aRestriction.pointer, aPlateType.pointer, aPlateColor, aPlateArea.pointer, aCharHeight.pointer, aReliability.pointer, aDuration.pointer, aDirection.pointer, aSpeed.pointer, aLane.pointer, aVehicleClass, aVehicleColor, aVehicleMake, aListMatch.pointer, aListName, aXMLInfo);
+    mode = arguments.IsHooked() ? dispatcher.OnHookNPRRecognition(aChannel, aTimeStamp, aEventID.pointer, aPlateNo, aCountry, aCategory, aRestriction.pointer, aPlateType.pointer, aPlateColor, aPlateArea.pointer, aCharHeight.pointer, aReliability.pointer, aDuration.pointer, aDirection.pointer, aVehicleSpeed.pointer, aLane.pointer, aVehicleClass, aVehicleColor, aVehicleMake, aListMatch.pointer, aListName, aXMLInfo)
+                                : dispatcher.OnNPRRecognition(arguments.LocalChannel(), aChannel, aTimeStamp, aEventID.pointer, aPlateNo, aCountry, aCategory, aRestriction.pointer, aPlateType.pointer, aPlateColor, aPlateArea.pointer, aCharHeight.pointer, aReliability.pointer, aDuration.pointer, aDirection.pointer, aVehicleSpeed.pointer, aLane.pointer, aVehicleClass, aVehicleColor, aVehicleMake, aListMatch.pointer, aListName, aXMLInfo);
     return true;
 }
 
@@ -1153,15 +1161,17 @@ static bool Decode_PelvanxFrameRawData(PluginActionsDispatcher& dispatcher, Acti
     TQLibDateTime aTimeStamp = TQLibDateTime();
     __int32 aObjectCount = 0;
     OptionalArgument<PlcPelvanxProcessSize > aProcessSize;
-    const char* aData = 0;
+    const char* aFrameData = 0;
+    OptionalArgument<__int32 > aFrameDataSize;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.Get("ObjectCount", aObjectCount)
         && arguments.GetEnum("ProcessSize", aProcessSize)
-        && arguments.GetAnsiText("Data", aData, true)))
+        && arguments.GetAnsiText("FrameData", aFrameData, true)
+        && arguments.Get("FrameDataSize", aFrameDataSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookPelvanxFrameRawData(aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aData)
-                                : dispatcher.OnPelvanxFrameRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aData);
+    mode = arguments.IsHooked() ? dispatcher.OnHookPelvanxFrameRawData(aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aFrameData, aFrameDataSize.pointer)
+                                : dispatcher.OnPelvanxFrameRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aFrameData, aFrameDataSize.pointer);
     return true;
 }
 
@@ -1225,19 +1235,19 @@ static bool Decode_PelvanxObjectRawData(PluginActionsDispatcher& dispatcher, Act
     PlcPelvanxObjectClass aObjectClass = PlcPelvanxObjectClass();
     PlcPelvanxObjectStatus aObjectStatus = PlcPelvanxObjectStatus();
     OptionalArgument<TPlcRect > aObjectArea;
-    OptionalArgument<double > aSpeed;
-    OptionalArgument<double > aDirection;
+    OptionalArgument<double > aObjectSpeed;
+    OptionalArgument<double > aHeading;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.Get("ObjectID", aObjectID)
         && arguments.GetEnum("ObjectClass", aObjectClass)
         && arguments.GetEnum("ObjectStatus", aObjectStatus)
         && arguments.Get("ObjectArea", aObjectArea)
-        && arguments.Get("Speed", aSpeed)
-        && arguments.Get("Direction", aDirection)))
+        && arguments.Get("ObjectSpeed", aObjectSpeed)
+        && arguments.Get("Heading", aHeading)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookPelvanxObjectRawData(aChannel, aTimeStamp, aObjectID, aObjectClass, aObjectStatus, aObjectArea.pointer, aSpeed.pointer, aDirection.pointer)
-                                : dispatcher.OnPelvanxObjectRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aObjectID, aObjectClass, aObjectStatus, aObjectArea.pointer, aSpeed.pointer, aDirection.pointer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookPelvanxObjectRawData(aChannel, aTimeStamp, aObjectID, aObjectClass, aObjectStatus, aObjectArea.pointer, aObjectSpeed.pointer, aHeading.pointer)
+                                : dispatcher.OnPelvanxObjectRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aObjectID, aObjectClass, aObjectStatus, aObjectArea.pointer, aObjectSpeed.pointer, aHeading.pointer);
     return true;
 }
 
@@ -1778,12 +1788,14 @@ static bool Decode_CameraPumpOn(PluginActionsDispatcher& dispatcher, ActionArgum
 static bool Decode_CameraRAWOutput(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
     TPlcMediaChannelID aCamera = TPlcMediaChannelID();
-    const char* aOutput = 0;
+    const char* aCommand = 0;
+    __int32 aCommandSize = 0;
     if (!(arguments.Get("Camera", aCamera)
-        && arguments.GetAnsiText("Output", aOutput, false)))
+        && arguments.GetAnsiText("Command", aCommand, false)
+        && arguments.Get("CommandSize", aCommandSize)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookCameraRAWOutput(aCamera, aOutput)
-                                : dispatcher.OnCameraRAWOutput(arguments.LocalChannel(), aCamera, aOutput);
+    mode = arguments.IsHooked() ? dispatcher.OnHookCameraRAWOutput(aCamera, aCommand, aCommandSize)
+                                : dispatcher.OnCameraRAWOutput(arguments.LocalChannel(), aCamera, aCommand, aCommandSize);
     return true;
 }
 
@@ -2156,7 +2168,7 @@ static bool Decode_MoveToAbsolutePositionEx(PluginActionsDispatcher& dispatcher,
     double aBeta = 0;
     double aZoom = 0;
     OptionalArgument<double > aFocus;
-    OptionalArgument<double > aSpeed;
+    OptionalArgument<__int32 > aSpeed;
     if (!(arguments.Get("Camera", aCamera)
         && arguments.Get("Alpha", aAlpha)
         && arguments.Get("Beta", aBeta)
@@ -2211,7 +2223,7 @@ static bool Decode_MoveToRelativePositionEx(PluginActionsDispatcher& dispatcher,
     double aBeta = 0;
     double aZoom = 0;
     OptionalArgument<double > aFocus;
-    OptionalArgument<double > aSpeed;
+    OptionalArgument<__int32 > aSpeed;
     if (!(arguments.Get("Camera", aCamera)
         && arguments.Get("Alpha", aAlpha)
         && arguments.Get("Beta", aBeta)
@@ -2682,20 +2694,20 @@ static bool Decode_ACSAccessDenied(PluginActionsDispatcher& dispatcher, ActionAr
     const wchar_t* aACSName = 0;
     OptionalArgument<__int32 > aACSNo;
     OptionalArgument<__int64 > aAccount;
-    OptionalArgument<__int64 > aBancCode;
+    OptionalArgument<__int64 > aBankCode;
     const wchar_t* aCardNo = 0;
     OptionalArgument<TQLibDateTime > aTimeStamp;
     OptionalArgument<__int32 > aReason;
     if (!(arguments.GetText("ACSName", aACSName, false)
         && arguments.Get("ACSNo", aACSNo)
         && arguments.Get("Account", aAccount)
-        && arguments.Get("BancCode", aBancCode)
+        && arguments.Get("BankCode", aBankCode)
         && arguments.GetText("CardNo", aCardNo, true)
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.Get("Reason", aReason)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookACSAccessDenied(aACSName, aACSNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aTimeStamp.pointer, aReason.pointer)
-                                : dispatcher.OnACSAccessDenied(aACSName, aACSNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aTimeStamp.pointer, aReason.pointer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookACSAccessDenied(aACSName, aACSNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aTimeStamp.pointer, aReason.pointer)
+                                : dispatcher.OnACSAccessDenied(aACSName, aACSNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aTimeStamp.pointer, aReason.pointer);
     return true;
 }
 
@@ -2705,18 +2717,18 @@ static bool Decode_ACSAccessGranted(PluginActionsDispatcher& dispatcher, ActionA
     const wchar_t* aACSName = 0;
     OptionalArgument<__int32 > aACSNo;
     OptionalArgument<__int64 > aAccount;
-    OptionalArgument<__int64 > aBancCode;
+    OptionalArgument<__int64 > aBankCode;
     const wchar_t* aCardNo = 0;
     OptionalArgument<TQLibDateTime > aTimeStamp;
     if (!(arguments.GetText("ACSName", aACSName, false)
         && arguments.Get("ACSNo", aACSNo)
         && arguments.Get("Account", aAccount)
-        && arguments.Get("BancCode", aBancCode)
+        && arguments.Get("BankCode", aBankCode)
         && arguments.GetText("CardNo", aCardNo, true)
         && arguments.Get("TimeStamp", aTimeStamp)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookACSAccessGranted(aACSName, aACSNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aTimeStamp.pointer)
-                                : dispatcher.OnACSAccessGranted(aACSName, aACSNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aTimeStamp.pointer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookACSAccessGranted(aACSName, aACSNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aTimeStamp.pointer)
+                                : dispatcher.OnACSAccessGranted(aACSName, aACSNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aTimeStamp.pointer);
     return true;
 }
 
@@ -2788,7 +2800,7 @@ static bool Decode_ATMTransaction(PluginActionsDispatcher& dispatcher, ActionArg
     OptionalArgument<__int64 > aTAN;
     OptionalArgument<__int32 > aATMNo;
     OptionalArgument<__int64 > aAccount;
-    OptionalArgument<__int64 > aBancCode;
+    OptionalArgument<__int64 > aBankCode;
     const wchar_t* aCardNo = 0;
     OptionalArgument<double > aAmount;
     const wchar_t* aCurrency = 0;
@@ -2798,14 +2810,14 @@ static bool Decode_ATMTransaction(PluginActionsDispatcher& dispatcher, ActionArg
         && arguments.Get("TAN", aTAN)
         && arguments.Get("ATMNo", aATMNo)
         && arguments.Get("Account", aAccount)
-        && arguments.Get("BancCode", aBancCode)
+        && arguments.Get("BankCode", aBankCode)
         && arguments.GetText("CardNo", aCardNo, true)
         && arguments.Get("Amount", aAmount)
         && arguments.GetText("Currency", aCurrency, true)
         && arguments.Get("Channel", aChannel)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookATMTransaction(aATMName, aTimeStamp, aTAN.pointer, aATMNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aAmount.pointer, aCurrency, aChannel.pointer)
-                                : dispatcher.OnATMTransaction(arguments.LocalChannel(), aATMName, aTimeStamp, aTAN.pointer, aATMNo.pointer, aAccount.pointer, aBancCode.pointer, aCardNo, aAmount.pointer, aCurrency, aChannel.pointer);
+    mode = arguments.IsHooked() ? dispatcher.OnHookATMTransaction(aATMName, aTimeStamp, aTAN.pointer, aATMNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aAmount.pointer, aCurrency, aChannel.pointer)
+                                : dispatcher.OnATMTransaction(arguments.LocalChannel(), aATMName, aTimeStamp, aTAN.pointer, aATMNo.pointer, aAccount.pointer, aBankCode.pointer, aCardNo, aAmount.pointer, aCurrency, aChannel.pointer);
     return true;
 }
 
@@ -4496,7 +4508,7 @@ static bool Decode_LogNPRRecognition(PluginActionsDispatcher& dispatcher, Action
     TQLibDateTime aTimeStamp = TQLibDateTime();
     const wchar_t* aPlateNo = 0;
     const wchar_t* aCountry = 0;
-    OptionalArgument<PlcNPRRestriction > aRestriction;
+    PlcNPRRestriction aRestriction = PlcNPRRestriction();
     OptionalArgument<__int32 > aReliability;
     OptionalArgument<TrafficDirection > aDirection;
     const wchar_t* aGate = 0;
@@ -4509,8 +4521,8 @@ static bool Decode_LogNPRRecognition(PluginActionsDispatcher& dispatcher, Action
         && arguments.GetEnum("Direction", aDirection)
         && arguments.GetText("Gate", aGate, true)))
         return false;
-    mode = arguments.IsHooked() ? dispatcher.OnHookLogNPRRecognition(aChannel, aTimeStamp, aPlateNo, aCountry, aRestriction.pointer, aReliability.pointer, aDirection.pointer, aGate)
-                                : dispatcher.OnLogNPRRecognition(arguments.LocalChannel(), aChannel, aTimeStamp, aPlateNo, aCountry, aRestriction.pointer, aReliability.pointer, aDirection.pointer, aGate);
+    mode = arguments.IsHooked() ? dispatcher.OnHookLogNPRRecognition(aChannel, aTimeStamp, aPlateNo, aCountry, aRestriction, aReliability.pointer, aDirection.pointer, aGate)
+                                : dispatcher.OnLogNPRRecognition(arguments.LocalChannel(), aChannel, aTimeStamp, aPlateNo, aCountry, aRestriction, aReliability.pointer, aDirection.pointer, aGate);
     return true;
 }
 
@@ -4818,12 +4830,12 @@ static bool Decode_LenelIntrusionDoorResponse(PluginActionsDispatcher& dispatche
 static bool Decode_LenelIntrusionZone(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
     __int32 aPanelID = 0;
-    __int32 aZoneID = 0;
+    const wchar_t* aZoneID = 0;
     __int32 aStatus = 0;
     const wchar_t* aName = 0;
     OptionalArgument<TPlcMediaChannelID > aChannel;
     if (!(arguments.Get("PanelID", aPanelID)
-        && arguments.Get("ZoneID", aZoneID)
+        && arguments.GetText("ZoneID", aZoneID, false)
         && arguments.Get("Status", aStatus)
         && arguments.GetText("Name", aName, true)
         && arguments.Get("Channel", aChannel)))
@@ -4837,13 +4849,13 @@ static bool Decode_LenelIntrusionZone(PluginActionsDispatcher& dispatcher, Actio
 static bool Decode_LenelIntrusionZoneOutput(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
     __int32 aPanelID = 0;
-    __int32 aZoneID = 0;
+    const wchar_t* aZoneID = 0;
     __int32 aOutputID = 0;
     __int32 aStatus = 0;
     const wchar_t* aName = 0;
     OptionalArgument<TPlcMediaChannelID > aChannel;
     if (!(arguments.Get("PanelID", aPanelID)
-        && arguments.Get("ZoneID", aZoneID)
+        && arguments.GetText("ZoneID", aZoneID, false)
         && arguments.Get("OutputID", aOutputID)
         && arguments.Get("Status", aStatus)
         && arguments.GetText("Name", aName, true)
@@ -4858,12 +4870,12 @@ static bool Decode_LenelIntrusionZoneOutput(PluginActionsDispatcher& dispatcher,
 static bool Decode_LenelIntrusionZoneOutputResponse(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
     __int32 aPanelID = 0;
-    __int32 aZoneID = 0;
+    const wchar_t* aZoneID = 0;
     __int32 aOutputID = 0;
     bool aSuccess = false;
     const wchar_t* aError = 0;
     if (!(arguments.Get("PanelID", aPanelID)
-        && arguments.Get("ZoneID", aZoneID)
+        && arguments.GetText("ZoneID", aZoneID, false)
         && arguments.Get("OutputID", aOutputID)
         && arguments.Get("Success", aSuccess)
         && arguments.GetText("Error", aError, true)))
@@ -4877,11 +4889,11 @@ static bool Decode_LenelIntrusionZoneOutputResponse(PluginActionsDispatcher& dis
 static bool Decode_LenelIntrusionZoneResponse(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
     __int32 aPanelID = 0;
-    __int32 aZoneID = 0;
+    const wchar_t* aZoneID = 0;
     bool aSuccess = false;
     const wchar_t* aError = 0;
     if (!(arguments.Get("PanelID", aPanelID)
-        && arguments.Get("ZoneID", aZoneID)
+        && arguments.GetText("ZoneID", aZoneID, false)
         && arguments.Get("Success", aSuccess)
         && arguments.GetText("Error", aError, true)))
         return false;
@@ -4973,9 +4985,9 @@ static bool Decode_LenelOnBoardRelayOutputResponse(PluginActionsDispatcher& disp
 // LenelRawData
 static bool Decode_LenelRawData(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)
 {
-    const char* aData = 0;
+    const wchar_t* aData = 0;
     TQLibDateTime aTimeStamp = TQLibDateTime();
-    if (!(arguments.GetAnsiText("Data", aData, false)
+    if (!(arguments.GetText("Data", aData, false)
         && arguments.Get("TimeStamp", aTimeStamp)))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookLenelRawData(aData, aTimeStamp)

@@ -191,7 +191,7 @@ const std::vector<DocumentedEntry> kTellingEntries = {
         {"ACSName", "wchar_t", false, "ACS name."},
         {"ACSNo", "__int32", true, "ACS no."},
         {"Account", "__int64", true, "Account no."},
-        {"BancCode", "__int64", true, "Bank code."},
+        {"BankCode", "__int64", true, "Bank code."},  // the name spelt right
         {"CardNo", "wchar_t", true, "Card no."},
         {"TimeStamp", "TQLibDateTime", true, "Time stamp."},
         {"Reason", "__int32", true, "Reason."},
@@ -356,6 +356,71 @@ bool isAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// A parameter name has one type across the catalog, except where the values mean different
+// things; each exception says why.
+struct NameWithDifferingTypes {
+  std::string_view name;
+  const char* reason;
+};
+
+const NameWithDifferingTypes kNamesWithDifferingTypes[] = {
+    {"AccessResult", "each access control system decides with its own set of results (Lenel, SMS)"},
+    {"Destination", "a path on disk for backups and capacity monitoring; an export destination set up in the host for image exports"},
+    {"Error", "the kind of a plugin error in DevicePluginError; a description text in the Lenel responses"},
+    {"EventID", "an instance of a host event (__int64); a Lenel event code in the Lenel events"},
+    {"MessageCode", "each kind of Skidata station (entry, exit, pay station) has its own codes"},
+    {"Mode", "each camera mode has its own values (backlight compensation, day/night, character mode)"},
+    {"Notification", "each notifying action has its own kinds (FRC, alarm queue)"},
+    {"PlayMode", "how the viewer plays a channel; how it plays an alarm back"},
+    {"Reason", "each alarm or refusal has its own reasons; free text where the sender words its reason"},
+    {"Sensor", "the number of a temperature sensor; the kind of a PP sensor"},
+    {"State", "each kind of device has its own states (contacts, LEDs, plugins, PP alarms, doors)"},
+    {"Status", "each subsystem reports its own statuses; Lenel panels report a numeric status code"},
+    {"Success", "a flag for commands and backups; an export result that tells a partial export from a failed one"},
+    {"Zoom", "an absolute or relative zoom position; the zoom direction while moving by speed"},
+};
+
+// ANSI parameters that carry text, ended by a zero; every other ANSI parameter is binary data
+// and is followed by its length in bytes, named after it with "Size".
+bool isAnsiText(std::string_view name) { return name == "XMLInfo"; }
+
+// The words of a text in lower case, without the filler words that add nothing to a name.
+std::string telling(const std::vector<std::string>& words) {
+  static const std::set<std::string> filler = {"a", "an", "the", "of", "no", "number", "optional"};
+  std::string joined;
+  for (const std::string& word : words)
+    if (!filler.count(word)) joined += word;
+  return joined;
+}
+
+std::vector<std::string> commentWords(std::string_view comment) {
+  std::vector<std::string> words(1);
+  for (char c : comment) {
+    if (isAsciiLetterOrDigit(c)) words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    else if (!words.back().empty()) words.emplace_back();
+  }
+  return words;
+}
+
+// "CardNo" -> card, no; "ACSName" -> acs, name; "VMDGroup" -> vmd, group.
+std::vector<std::string> nameWords(std::string_view name) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool upper = name[i] >= 'A' && name[i] <= 'Z';
+    const bool startsWord = i == 0 || (upper && (!(name[i - 1] >= 'A' && name[i - 1] <= 'Z') ||
+                                                 (i + 1 < name.size() && name[i + 1] >= 'a' && name[i + 1] <= 'z')));
+    if (startsWord) words.emplace_back();
+    words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  }
+  return words;
+}
+
+// True when the comment says nothing but the parameter's name ("Card no." for CardNo).
+bool onlyRestatesName(std::string_view name, std::string_view comment) {
+  return telling(commentWords(comment)) == telling(nameWords(name));
+}
+
+
 // Every parameter of the catalog with the name of its entry.
 std::vector<std::pair<std::string_view, const ActionParameter*>> allParameters() {
   std::vector<std::pair<std::string_view, const ActionParameter*>> all;
@@ -446,13 +511,66 @@ const std::vector<CatalogFact> kCatalogFacts = {
          if (!used.count(type)) bad += std::string(type) + " unused; ";
        return bad;
      }},
-    {"TenTypesOccurOnlyAsOptionalParameters",
+    {"ExactlyTenTypesOccurOnlyAsOptionalParameters",
      [] {
+       std::set<std::string_view> used;
+       std::set<std::string_view> mandatory;
+       for (const auto& [entry, parameter] : allParameters()) {
+         used.insert(baseTypeName(*parameter));
+         if (!parameter->optional) mandatory.insert(baseTypeName(*parameter));
+       }
+       const std::set<std::string_view> expected(std::begin(kOnlyOptionalTypes), std::end(kOnlyOptionalTypes));
+       std::string bad = countMismatch(expected.size(), 10);
+       for (std::string_view type : used) {
+         const bool optionalOnly = !mandatory.count(type);
+         if (optionalOnly && !expected.count(type)) bad += std::string(type) + " has no mandatory use; ";
+         if (!optionalOnly && expected.count(type)) bad += std::string(type) + " has a mandatory use; ";
+       }
+       return bad;
+     }},
+    {"ANameHasOneTypeUnlessItsMeaningDiffers",
+     [] {
+       std::map<std::string_view, std::set<std::string_view>> typesOfName;
+       for (const auto& [entry, parameter] : allParameters()) typesOfName[parameter->name].insert(baseTypeName(*parameter));
+       std::set<std::string_view> excepted;
+       for (const NameWithDifferingTypes& exception : kNamesWithDifferingTypes) excepted.insert(exception.name);
+       std::string bad;
+       for (const auto& [name, types] : typesOfName) {
+         if (types.size() > 1 && !excepted.count(name)) bad += std::string(name) + " has " + std::to_string(types.size()) + " types; ";
+         if (types.size() == 1 && excepted.count(name)) bad += std::string(name) + " is excepted but has one type; ";
+       }
+       for (std::string_view name : excepted)
+         if (!typesOfName.count(name)) bad += std::string(name) + " is excepted but no parameter has it; ";
+       return bad;
+     }},
+    {"NoCommentOnlyRestatesItsParameterName",
+     [] {
+       std::set<std::string_view> keptAsGiven;
+       for (const DocumentedEntry& entry : kTellingEntries) keptAsGiven.insert(entry.name);
        std::string bad;
        for (const auto& [entry, parameter] : allParameters())
-         for (const char* type : kOnlyOptionalTypes)
-           if (baseTypeName(*parameter) == type && !parameter->optional)
-             bad += std::string(entry) + "." + std::string(parameter->name) + "; ";
+         if (!keptAsGiven.count(entry) && onlyRestatesName(parameter->name, parameter->comment))
+           bad += std::string(entry) + "." + std::string(parameter->name) + ": \"" + std::string(parameter->comment) + "\"; ";
+       return bad;
+     }},
+    {"BinaryDataComesWithItsLength",
+     [] {
+       std::string bad;
+       for (const ActionEntry& entry : actionEntries()) {
+         for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
+           const ActionParameter& data = entry.parameters[i];
+           if (data.baseType != BaseType::AnsiString || isAnsiText(data.name)) continue;
+           const std::string where = std::string(entry.name) + "." + std::string(data.name);
+           if (i + 1 == entry.parameters.size()) {
+             bad += where + " has no length; ";
+             continue;
+           }
+           const ActionParameter& size = entry.parameters[i + 1];
+           if (size.name != std::string(data.name) + "Size" || size.baseType != BaseType::Int32 ||
+               size.optional != data.optional)
+             bad += where + " is not followed by its length; ";
+         }
+       }
        return bad;
      }},
     {"GuidEventTypeAndVideoResultAreNeverOptional",
@@ -515,6 +633,29 @@ const std::vector<CatalogFact> kCatalogFacts = {
        return bad;
      }},
 };
+
+TEST(ActionCatalog, ACommentThatOnlyRestatesItsNameIsRecognised) {
+  struct Case {
+    const char* name;
+    const char* comment;
+    bool restates;
+  };
+  const Case cases[] = {
+      {"Channel", "Channel.", true},
+      {"TimeStamp", "Time stamp.", true},
+      {"CardNo", "Card no.", true},
+      {"ACSName", "ACS name.", true},
+      {"VMDGroup", "VMD group.", true},
+      {"ForeignKey", "Optional foreign key.", true},
+      {"WorkingPlace", "Working place no.", true},
+      {"SterileZoneNumber", "Sterile Zone Number", true},
+      {"FileName", "Name of the file.", false},
+      {"Progress", "Progress in percent.", false},
+      {"Speed", "Pan speed from 1 (slowest) to 100 (fastest).", false},
+      {"Camera", "PTZ head.", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(onlyRestatesName(c.name, c.comment), c.restates) << c.name << ": " << c.comment;
+}
 
 void PrintTo(const CatalogFact& value, std::ostream* out) { *out << value.name; }
 

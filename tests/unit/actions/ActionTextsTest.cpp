@@ -123,10 +123,10 @@ TEST(ActionTexts, OptionalSdkTypeStartingWithPGetsAnotherP) {
 TEST(ActionTexts, OptionalWideStringsDifferOnlyInDelphi) {
   const ActionEntry& denied = entry("ACSAccessDenied");
   EXPECT_EQ(cppParameterList(denied, "Hook"),
-            "const wchar_t* aACSName, const __int32* aACSNo, const __int64* aAccount, const __int64* aBancCode, "
+            "const wchar_t* aACSName, const __int32* aACSNo, const __int64* aAccount, const __int64* aBankCode, "
             "const wchar_t* aCardNo, const TQLibDateTime* aTimeStamp, const __int32* aReason");
   EXPECT_EQ(delphiParameterList(denied, "Hook"),
-            " const aACSName: PWideChar; const aACSNo: PInteger; const aAccount: PInt64; const aBancCode: PInt64; "
+            " const aACSName: PWideChar; const aACSNo: PInteger; const aAccount: PInt64; const aBankCode: PInt64; "
             "const aCardNo: PWChar; const aTimeStamp: PTQLibDateTime; const aReason: PInteger");
 }
 

@@ -1,0 +1,25 @@
+#include "RequestCommand.h"
+
+#include "GenerateCommand.h"
+#include "RequestJson.h"
+#include "request/Startup.h"
+
+namespace vlm::cli {
+
+CLI::App* setupRequestCommand(CLI::App& parent, RequestOptions& options) {
+  CLI::App* command = parent.add_subcommand(
+      "request", "Print the start-up request as JSON, to edit and pass back with: vlm-create generate --request FILE");
+  command->add_option("--request", options.requestFile, "JSON request file to start from, or - for standard input");
+  addRequestFlags(*command, options.fields);
+  return command;
+}
+
+int runRequestCommand(const RequestOptions& options, const Platform& platform, std::ostream& out) {
+  ProjectRequest request = startupRequest(platform);
+  if (!options.requestFile.empty()) applyRequestJson(readRequestText(options.requestFile), request);
+  applyRequestFlags(options.fields, request);
+  out << requestJsonText(request);
+  return 0;
+}
+
+}  // namespace vlm::cli
