@@ -22,7 +22,9 @@ fi
 
 mkdir -p "$(dirname "$output")"
 echo "Building the Windows test host $output"
-if ! messages="$("$compiler" -std=c++20 -O1 -static -Wall -Wextra -I "$include_dir" "${sources[@]}" \
+# <windows.h> goes first and whole: the host asks for WIN32_LEAN_AND_MEAN, which leaves out the
+# COM declarations (IUnknown, BSTR) that the SDK's headers take from <windows.h>
+if ! messages="$("$compiler" -std=c++20 -O1 -static -Wall -Wextra -include windows.h -I "$include_dir" "${sources[@]}" \
       -o "$output.part" -loleaut32 -lshell32 2>&1)"; then
   echo "$messages" >&2
   echo "build-windows-host: the test host does not build for Windows" >&2
