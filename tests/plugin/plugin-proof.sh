@@ -94,7 +94,7 @@ if [[ "$variant" == all-actions* ]]; then
     extra+=(--local-action "$action" --hooked-action "$action")
   done
 fi
-if ! output="$("$vlm_create" --request "$request" --compiler "$compiler_name" \
+if ! output="$("$vlm_create" generate --request "$request" --compiler "$compiler_name" \
       --project-dir "$project" "${extra[@]}" 2>&1)"; then
   fail "vlm-create failed: $output"
 fi
