@@ -17,6 +17,7 @@ class DryRunPlatform final : public Platform {
   std::string programDirectory() const override { return real_.programDirectory(); }
   std::optional<std::string> computerName() const override { return real_.computerName(); }
   std::optional<std::string> userName() const override { return real_.userName(); }
+  std::string newGuid() override { return real_.newGuid(); }
   std::vector<std::string> listDirectory(const std::string& path) const override {
     return real_.listDirectory(path);
   }

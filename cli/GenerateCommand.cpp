@@ -12,6 +12,7 @@
 #include "RequestJson.h"
 #include "RequestValidation.h"
 #include "SomethingToDo.h"
+#include "base/Utf8Path.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
 #include "request/Startup.h"
@@ -23,7 +24,7 @@ std::string readRequestText(const std::string& file) {
   if (file == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(utf8Path(file), std::ios::binary);
   if (!in) throw RequestError("cannot read the request file \"" + file + "\"");
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "RequestError.h"
+#include "RequestProblemsError.h"
 #include "actions/ActionCatalog.h"
-#include "request/CreateCommand.h"
+#include "request/RequestValidation.h"
 #include "templates/CompilerTargets.h"
 
 namespace vlm::cli {
@@ -41,12 +42,21 @@ void validateActions(std::vector<std::string>& names, const std::string& field) 
   names = sortInCatalogOrder(names);
 }
 
+// Every problem the core's validation finds in the values, one line each.
+void throwValueProblems(const ProjectRequest& request) {
+  const std::vector<RequestProblem> problems = vlm::validateRequest(request, *findCompilerTarget(request.compiler));
+  if (problems.empty()) return;
+  std::vector<std::string> lines;
+  for (const RequestProblem& problem : problems) lines.push_back(problem.message);
+  throw RequestProblemsError(std::move(lines));
+}
+
 }  // namespace
 
 void validateRequest(ProjectRequest& request) {
   validateCompiler(request.compiler);
   validateCategory(request.pluginCategory);
-  if (const auto refusal = requestRefusal(request)) throw RequestError(*refusal);
+  throwValueProblems(request);
   if (request.instanceMode < 0 || request.instanceMode > 2) {
     throw RequestError("instance mode must be 0, 1 or 2");
   }

@@ -12,8 +12,11 @@
 #include "GenerateCommand.h"
 #include "RequestCommand.h"
 #include "RequestError.h"
+#include "RequestProblemsError.h"
 #include "TargetsCommand.h"
+#include "base/CommandLine.h"
 #include "base/ProcessMemory.h"
+#include "base/StandardStreams.h"
 #include "base/SystemPlatform.h"
 
 namespace {
@@ -80,6 +83,9 @@ int runVlmCreate(int argc, char** argv) {
     if (error.get_exit_code() == 0) return app.exit(error);
     std::cerr << "vlm-create: " << error.what() << '\n';
     return 2;
+  } catch (const RequestProblemsError& error) {
+    for (const std::string& line : error.lines()) std::cerr << "vlm-create: " << line << '\n';
+    return 2;
   } catch (const RequestError& error) {
     std::cerr << "vlm-create: " << error.what() << '\n';
     return 2;
@@ -92,7 +98,9 @@ int runVlmCreate(int argc, char** argv) {
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
   vlm::backHeapWithHugePages();
-  const int status = runVlmCreate(argc, argv);
+  vlm::writeStandardStreamsAsBytes();
+  vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  const int status = runVlmCreate(arguments.count(), arguments.values());
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "vlm-create: the log could not be written to standard output\n";

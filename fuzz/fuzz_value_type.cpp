@@ -6,6 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "codegen/DefaultSettings.h"
+#include "request/ValueRules.h"
 
 namespace {
 
@@ -13,16 +14,21 @@ bool onlyCharactersOf(std::string_view text, std::string_view allowed) {
   return text.find_first_not_of(allowed) == std::string_view::npos;
 }
 
-void checkLiteral(std::string_view text, const std::string& literal, char quote, char otherQuote) {
-  const bool hasQuote = text.find(quote) != std::string_view::npos;
-  const bool hasOther = text.find(otherQuote) != std::string_view::npos;
-  if (hasQuote) {
-    VLM_FUZZ_CHECK(literal == text);  // taken as quoted by the developer
-  } else if (hasOther) {
-    VLM_FUZZ_CHECK(literal.size() == text.size());
-    VLM_FUZZ_CHECK(literal.find(otherQuote) == std::string::npos);
+bool isEnclosedIn(std::string_view text, char quote) {
+  return text.size() >= 2 && text.front() == quote && text.back() == quote;
+}
+
+// The developer's own literal (enclosed in quote marks) stays as typed, only the enclosing marks
+// follow the language; any other text is escaped into a literal the language reads.
+void checkLiteral(std::string_view text, const std::string& literal, char quote, char otherQuote,
+                  bool isDelphi) {
+  if (isEnclosedIn(text, quote)) {
+    VLM_FUZZ_CHECK(literal == text);
+  } else if (isEnclosedIn(text, otherQuote)) {
+    VLM_FUZZ_CHECK(literal == quote + std::string(text.substr(1, text.size() - 2)) + quote);
   } else {
-    VLM_FUZZ_CHECK(literal == quote + std::string(text) + quote);
+    VLM_FUZZ_CHECK(isEnclosedIn(literal, quote));
+    VLM_FUZZ_CHECK(!vlm::stringLiteralProblem(literal, isDelphi));
   }
 }
 
@@ -40,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (type == "double") VLM_FUZZ_CHECK(vlm::IsFloatValue(text));
   if (text.find_first_of("'\"") != std::string_view::npos) VLM_FUZZ_CHECK(type == "string");
 
-  checkLiteral(text, vlm::GetDelphiStringLiteral(text), '\'', '"');
-  checkLiteral(text, vlm::GetCppStringLiteral(text), '"', '\'');
+  checkLiteral(text, vlm::GetDelphiStringLiteral(text), '\'', '"', true);
+  checkLiteral(text, vlm::GetCppStringLiteral(text), '"', '\'', false);
 
   // One row: one line when the name counts, none otherwise; each line a complete write call.
   const std::size_t half = size / 2;

@@ -23,6 +23,14 @@ std::string readText(const json& value, const std::string& key) {
   return text;
 }
 
+// A channel count: a string, or a JSON number taken as the text it is written as (the request's
+// validation then says whether it is a whole number in range).
+std::string readCount(const json& value, const std::string& key) {
+  if (value.is_number()) return value.dump();
+  if (!value.is_string()) fail(key, "must be a number or a string");
+  return readText(value, key);
+}
+
 bool readFlag(const json& value, const std::string& key) {
   if (!value.is_boolean()) fail(key, "must be true or false");
   return value.get<bool>();
@@ -50,6 +58,10 @@ using FieldReader = std::function<void(const json&, const std::string&, ProjectR
 template <typename Member>
 FieldReader text(Member member) {
   return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readText(v, k); };
+}
+template <typename Member>
+FieldReader count(Member member) {
+  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readCount(v, k); };
 }
 template <typename Member>
 FieldReader flag(Member member) {
@@ -82,9 +94,9 @@ const std::map<std::string, FieldReader>& fieldReaders() {
       {"serialNumber", text(&ProjectRequest::serialNumber)},
       {"pluginCategory", text(&ProjectRequest::pluginCategory)},
       {"pluginDescription", text(&ProjectRequest::pluginDescription)},
-      {"videoChannels", text(&ProjectRequest::videoChannels)},
-      {"inputChannels", text(&ProjectRequest::inputChannels)},
-      {"outputChannels", text(&ProjectRequest::outputChannels)},
+      {"videoChannels", count(&ProjectRequest::videoChannels)},
+      {"inputChannels", count(&ProjectRequest::inputChannels)},
+      {"outputChannels", count(&ProjectRequest::outputChannels)},
       {"dualStream", flag(&ProjectRequest::dualStream)},
       {"instanceMode", readInstanceMode},
       {"localActions", names(&ProjectRequest::localActions)},

@@ -23,6 +23,7 @@
 #include "ProjectTemplates/BrowseStartFolder.h"
 #include "ProjectTemplates/CheckListAdapter.h"
 #include "ProjectTemplates/CreateOutcome.h"
+#include "ProjectTemplates/FieldMarking.h"
 #include "ProjectTemplates/FilteredActionList.h"
 #include "ProjectTemplates/GridRowButtons.h"
 #include "ProjectTemplates/ModalMessages.h"
@@ -192,6 +193,7 @@ TForm1::TForm1(Platform& platform, const QStringList& arguments, QWidget* parent
   resize(1000, 720);
 
   connectHandlers();
+  connectFieldMarking();
   FormCreate(arguments);
 }
 
@@ -622,6 +624,7 @@ void TForm1::editActionFilterChange() {
 
 void TForm1::clearAttention(QLineEdit* edit) {
   setBaseColour(edit, QApplication::palette(edit).color(QPalette::Base));
+  markInvalidFields();  // an invalid name keeps its marking
 }
 
 void TForm1::CheckBoxPluginProjectClick() { UpdateGenerateButton(); }
@@ -694,6 +697,42 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit closed();
+}
+
+void TForm1::connectFieldMarking() {
+  fieldMarking_ = std::make_unique<FieldMarking>();
+  const std::pair<const char*, QLineEdit*> edits[] = {
+      {"projectName", editProjectName_},
+      {"projectDirectory", editProjectDirectory_},
+      {"pluginDestinationDir", editPluginDestinationDir_},
+      {"pluginName", editHardwareSubType_},
+      {"serialNumber", editSerialNumber_},
+      {"pluginDescription", editPluginDescription_},
+      {"videoChannels", videoChannels_->edit()},
+      {"inputChannels", inputChannels_->edit()},
+      {"outputChannels", outputChannels_->edit()},
+  };
+  for (const auto& [field, edit] : edits) {
+    fieldMarking_->addEdit(field, edit);
+    connect(edit, &QLineEdit::textChanged, this, &TForm1::markInvalidFields);
+  }
+  const std::pair<const char*, SettingsGrid*> grids[] = {
+      {"deviceSettingRows", valueListEditorDevice_},
+      {"channelSettingRows", valueListEditorChannels_},
+      {"resolutionRows", valueListEditorResolutions_},
+  };
+  for (const auto& [field, grid] : grids) {
+    fieldMarking_->addGrid(field, grid);
+    connect(grid, &QTableWidget::itemChanged, this, &TForm1::markInvalidFields);
+  }
+  // What the project name must be depends on the target and the project kinds.
+  connect(comboBoxCompiler_, &QComboBox::currentIndexChanged, this, &TForm1::markInvalidFields);
+  connect(checkBoxPluginProject_, &QCheckBox::toggled, this, &TForm1::markInvalidFields);
+  connect(checkBoxPluginDialogProject_, &QCheckBox::toggled, this, &TForm1::markInvalidFields);
+}
+
+void TForm1::markInvalidFields() {
+  if (fieldMarking_) fieldMarking_->apply(validateRequest(readRequest()));
 }
 
 void TForm1::runBatchMode() {

@@ -24,6 +24,7 @@ class QTabWidget;
 namespace vlm {
 
 class FilteredActionList;
+class FieldMarking;
 class Host;
 class SettingsGrid;
 class UpDownEdit;
@@ -84,6 +85,8 @@ class TForm1 final : public QWidget {
   void editSerialNumberEdited();
   void ButtonSaveRequestClick();
   void ButtonOpenRequestClick();
+  // Marks every control whose value the request validation finds a problem in.
+  void markInvalidFields();
 
  signals:
   // The window has accepted a close request (the program ends with it).
@@ -111,9 +114,11 @@ class TForm1 final : public QWidget {
   bool saveRequestFile(const QString& path);
   bool openRequestFile(const QString& path);
   void showStatus(const QString& text);
+  void connectFieldMarking();
 
   Platform& platform_;
   std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<FieldMarking> fieldMarking_;
   CodeTemplates codeTemplates_;
   bool batchModeRan_ = false;
   SerialNumberFollower serialFollower_;

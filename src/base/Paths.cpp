@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Platform.h"
+#include "base/Text.h"
 
 namespace vlm {
 
@@ -37,25 +38,83 @@ std::string variableWithoutTrailingSeparator(const Platform& platform, const std
   return dropTrailingSeparator(platform.environmentVariable(name).value_or(""));
 }
 
+namespace {
+
+bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool startsWithDrive(std::string_view path) {
+  return path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':';
+}
+
+bool startsWithTwoSeparators(std::string_view path) {
+  return path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1]);
+}
+
+// "\\?\" (no parsing by the system) or "\\.\" (devices).
+bool startsWithNamespacePrefix(std::string_view path) {
+  return startsWithTwoSeparators(path) && path.size() >= 4 && (path[2] == '?' || path[2] == '.') &&
+         isPathSeparator(path[3]);
+}
+
+// The end of the component that starts at `from`.
+std::size_t componentEnd(std::string_view path, std::size_t from) {
+  while (from < path.size() && !isPathSeparator(path[from])) ++from;
+  return from;
+}
+
+// The end of "server\share" starting at `from`.
+std::size_t shareEnd(std::string_view path, std::size_t from) {
+  const std::size_t server = componentEnd(path, from);
+  return server < path.size() ? componentEnd(path, server + 1) : server;
+}
+
+// The part of a path that ".." never climbs above, and whether what follows it is absolute.
+struct PathRoot {
+  std::size_t length = 0;  // in the path's text
+  bool absolute = false;   // a ".." at the top is dropped instead of kept
+};
+
+// Recognises "\\?\C:", "\\?\UNC\server\share", "\\?\<volume>", "\\server\share", "C:" and a
+// leading separator.
+PathRoot rootOf(std::string_view path) {
+  if (startsWithNamespacePrefix(path)) {
+    const std::string_view rest = path.substr(4);
+    const bool unc = rest.size() >= 4 && equalsIgnoreAsciiCase(rest.substr(0, 3), "UNC") && isPathSeparator(rest[3]);
+    if (startsWithDrive(rest)) return {4 + 2, true};
+    if (unc) return {shareEnd(path, 8), true};
+    return {componentEnd(path, 4), true};
+  }
+  if (startsWithTwoSeparators(path)) return {shareEnd(path, 2), true};
+  if (startsWithDrive(path)) return {2, path.size() > 2 && isPathSeparator(path[2])};
+  return {0, !path.empty() && isPathSeparator(path[0])};
+}
+
+std::string withNativeSeparators(std::string_view path) {
+  std::string out(path);
+  for (char& c : out) {
+    if (isPathSeparator(c)) c = kPathSeparator;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string normalizePath(std::string_view path) {
-  const bool absolute = !path.empty() && isPathSeparator(path.front());
-  std::vector<std::string> parts;
-  std::string part;
-  auto flush = [&] {
+  const PathRoot root = rootOf(path);
+  std::vector<std::string_view> parts;
+  for (std::size_t at = root.length; at <= path.size();) {
+    const std::size_t end = componentEnd(path, at);
+    const std::string_view part = path.substr(at, end - at);
     if (part == "..") {
       if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!absolute) parts.push_back(part);
+      else if (!root.absolute) parts.push_back(part);
     } else if (!part.empty() && part != ".") {
       parts.push_back(part);
     }
-    part.clear();
-  };
-  for (char c : path) {
-    if (isPathSeparator(c)) flush();
-    else part += c;
+    at = end + 1;
   }
-  flush();
-  std::string out = absolute ? std::string(1, kPathSeparator) : std::string();
+  std::string out = withNativeSeparators(path.substr(0, root.length));
+  if (root.absolute && (!parts.empty() || root.length < path.size())) out += kPathSeparator;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += kPathSeparator;
     out += parts[i];

@@ -31,7 +31,9 @@ std::string parentPath(std::string_view path);
 // The value of an environment variable with one trailing separator dropped; empty when unset.
 std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name);
 
-// Resolves "." and ".." entries and repeated separators lexically.
+// Resolves "." and ".." entries and repeated separators lexically, with the native separator.
+// ".." never climbs above the root: a leading separator, a drive ("C:\"), a share
+// ("\\server\share") or a "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share").
 std::string normalizePath(std::string_view path);
 
 }  // namespace vlm

@@ -1,6 +1,6 @@
 #pragma once
 // What the core takes from the operating system: environment, its own location, the names of
-// computer and user, and the file system. Tests put a double in its place (tests/support/FakePlatform.h).
+// computer and user, the file system and fresh GUIDs. Tests put a double in its place (tests/support/FakePlatform.h).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +19,10 @@ class Platform {
   virtual std::string programDirectory() const = 0;
   virtual std::optional<std::string> computerName() const = 0;
   virtual std::optional<std::string> userName() const = 0;
+  // A GUID no other call returns, as the IDEs write it in project files: 32 upper-case hexadecimal
+  // digits in groups of 8-4-4-4-12, in curly braces. By default a random one from the system's
+  // random source (base/Guid.cpp); tests put numbered ones in its place.
+  virtual std::string newGuid();
 
   // Every entry of a directory (files, sub-directories, links, hidden ones), without "." and "..",
   // sorted by name in byte order. Empty when the directory cannot be read.

@@ -1,14 +1,16 @@
+// SystemPlatform on POSIX systems. The file operations are in SystemFilesPosix.cpp; Windows has
+// SystemPlatformWindows.cpp.
+#if !defined(_WIN32)
+
 #include "base/SystemPlatform.h"
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -24,25 +26,15 @@ namespace {
 
 std::string askProgramDirectory() {
   std::error_code error;
-#ifdef _WIN32
-  const fs::path program = fs::current_path(error);  // the Windows build asks GetModuleFileNameW
-  return program.string();
-#else
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return fs::current_path(error).string();
   return program.parent_path().string();
-#endif
 }
 
 std::optional<std::string> askUserName() {
-#ifdef _WIN32
-  if (const char* name = std::getenv("USERNAME")) return std::string(name);
-  return std::nullopt;
-#else
   const passwd* entry = getpwuid(geteuid());
   if (entry == nullptr || entry->pw_name == nullptr) return std::nullopt;
   return std::string(entry->pw_name).substr(0, 255);
-#endif
 }
 
 }  // namespace
@@ -53,14 +45,9 @@ std::string SystemPlatform::programDirectory() const {
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
-#ifdef _WIN32
-  if (const char* name = std::getenv("COMPUTERNAME")) return std::string(name);
-  return std::nullopt;
-#else
   char buffer[256] = {};
   if (gethostname(buffer, sizeof buffer - 1) != 0) return std::nullopt;
   return std::string(buffer);
-#endif
 }
 
 std::optional<std::string> SystemPlatform::userName() const {
@@ -90,3 +77,5 @@ bool SystemPlatform::fileExists(const std::string& path) const {
 }
 
 }  // namespace vlm
+
+#endif  // !_WIN32

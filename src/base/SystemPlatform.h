@@ -1,6 +1,7 @@
 #pragma once
-// The real operating system behind the Platform interface. The file operations are in
-// SystemFilesPosix.cpp and, for systems without POSIX files, SystemFilesPortable.cpp.
+// The real operating system behind the Platform interface: SystemPlatform.cpp and
+// SystemFilesPosix.cpp on POSIX systems, SystemPlatformWindows.cpp and SystemFilesWindows.cpp on
+// Windows. Paths, names and values are UTF-8 on every system.
 #include "base/Platform.h"
 
 namespace vlm {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Text.h"
+#include "codegen/LiteralEscaping.h"
 
 namespace vlm {
 
@@ -92,26 +93,33 @@ std::string GetValueType(std::string_view text) {
 
 namespace {
 
-// A text holding `quote` stays as typed; otherwise `otherQuote` becomes `quote`, and a text
-// with neither is put between `quote`s.
-std::string quoteAs(std::string_view text, char quote, char otherQuote) {
-  if (text.find(quote) != std::string_view::npos) return std::string(text);
-  if (text.find(otherQuote) != std::string_view::npos) {
-    return replaceAll(text, std::string_view(&otherQuote, 1), std::string_view(&quote, 1));
-  }
+bool isEnclosedIn(std::string_view text, char quote) {
+  return text.size() >= 2 && text.front() == quote && text.back() == quote;
+}
+
+// The developer's own literal stays as typed: a text enclosed in `quote`s is returned unchanged,
+// one enclosed in `otherQuote`s gets `quote`s in their place. Any other text is a value, escaped
+// and put between `quote`s; quote marks inside it are characters of the value.
+std::string quoteAs(std::string_view text, char quote, char otherQuote,
+                    std::string (*escape)(std::string_view)) {
+  if (isEnclosedIn(text, quote)) return std::string(text);
   std::string out;
   out.reserve(text.size() + 2);
   out += quote;
-  out += text;
+  out += isEnclosedIn(text, otherQuote) ? text.substr(1, text.size() - 2) : escape(text);
   out += quote;
   return out;
 }
 
 }  // namespace
 
-std::string GetDelphiStringLiteral(std::string_view text) { return quoteAs(text, '\'', '"'); }
+std::string GetDelphiStringLiteral(std::string_view text) {
+  return quoteAs(text, '\'', '"', escapeDelphiString);
+}
 
-std::string GetCppStringLiteral(std::string_view text) { return quoteAs(text, '"', '\''); }
+std::string GetCppStringLiteral(std::string_view text) {
+  return quoteAs(text, '"', '\'', escapeCppString);
+}
 
 std::string GetSettingsAssignCode(const std::vector<GridRow>& rows, bool isDelphi,
                                   std::string_view variableName) {

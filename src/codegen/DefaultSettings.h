@@ -16,9 +16,13 @@ std::string GetValueType(std::string_view text);
 // separator is always the point.
 bool IsFloatValue(std::string_view text);
 
-// A setting name or string value as a string literal of the target language. A text that already
-// holds the language's quote mark is taken as quoted by the developer and left unchanged; the
-// other language's quote marks are turned into this language's.
+// A setting name or string value as a string literal of the target language. A text enclosed in
+// the language's quote marks is the developer's own literal and stays as typed; one enclosed in
+// the other language's quote marks gets this language's marks in their place, its inside as
+// typed. Every other text is a value: escaped for the language and put between its quote marks
+// (an apostrophe inside a C++ value, or a quotation mark inside a Delphi value, is a character of
+// the value). This mends the older rule that took any text holding a quote mark as quoted, which
+// wrote Bob's camera as Bob"s camera and C:\cams with a stray escape.
 std::string GetDelphiStringLiteral(std::string_view text);
 std::string GetCppStringLiteral(std::string_view text);
 

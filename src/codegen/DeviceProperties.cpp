@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "codegen/LiteralEscaping.h"
 
 namespace vlm {
 
@@ -19,19 +20,10 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
-// Delphi string literal contents: an apostrophe is written twice.
-std::string escapeDelphiText(std::string_view text) { return replaceAll(text, "'", "''"); }
+std::string escapeDelphiText(std::string_view text) { return escapeDelphiString(text); }
 
-// C++ wide string literal: L"...", with backslash and quotation mark escaped.
-std::string cppWideLiteral(std::string_view text) {
-  std::string out = "L\"";
-  for (char c : text) {
-    if (c == '\\' || c == '"') out += '\\';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
+// C++ wide string literal: L"...", escaped for C++.
+std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppString(text) + "\""; }
 
 }  // namespace
 

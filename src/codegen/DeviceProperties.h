@@ -24,7 +24,8 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view pluginCategory);
 
 // The C++ constant built by a constructor call. Name, serial number, category and description are
-// trimmed; a backslash or quotation mark in a wide string literal gets a backslash before it.
+// trimmed and escaped for a C++ wide string literal (a backslash or quotation mark gets a
+// backslash before it, a "?" after a "?" is written "\?").
 std::string GetCppDevicePropertiesCode(std::string_view pluginName, std::string_view serialNumber,
                                        std::string_view pluginCategory,
                                        std::string_view pluginDescription,

@@ -1,18 +1,16 @@
 #include "request/CreateCommand.h"
 
+#include "request/RequestValidation.h"
 #include "templates/Messages.h"
 
 namespace vlm {
 
 std::optional<std::string> requestRefusal(const ProjectRequest& request) {
-  const std::string& name = request.projectName;
-  // The project name becomes file names inside the project directory, so it must stay a name.
-  if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
-      name.find('\0') != std::string::npos) {
-    return "The project name \"" + name +
-           "\" cannot name files: it must not be \".\" or \"..\" or hold \"/\" or \"\\\".";
-  }
-  return std::nullopt;
+  const CompilerTarget* target = findCompilerTarget(request.compiler);
+  if (target == nullptr) return std::nullopt;  // a compiler of no row generates nothing anyway
+  const std::vector<RequestProblem> problems = validateRequest(request, *target);
+  if (problems.empty()) return std::nullopt;
+  return problemLines(problems);
 }
 
 void RunCreateCommand(const GenerationContext& context) {

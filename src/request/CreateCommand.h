@@ -7,8 +7,8 @@
 
 namespace vlm {
 
-// Why a request cannot be generated at all, or nothing when it can. A project name that would
-// leave the project directory ("/" or "\" in it, "." or "..") is refused before anything is written.
+// Why a request cannot be generated at all, or nothing when it can: every problem the request
+// validation finds, one a line. Nothing is written for a refused request.
 std::optional<std::string> requestRefusal(const ProjectRequest& request);
 
 // Runs the create command: on a refusal shows it as a message and writes nothing.

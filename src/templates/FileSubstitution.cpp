@@ -47,6 +47,7 @@ std::string runApplication(const std::string& sdkRoot) {
 }
 
 std::string fillProjectFile(std::string text, const SubstitutionValues& values) {
+  replaceAllIn(text, kProjectGuidPlaceholder, values.projectGuid);
   replaceAllIn(text, "{projectname}", values.projectNameInUse);
   replaceAllIn(text, "{binDir}", values.pluginDestinationDir);
   replaceAllIn(text, "{serialnumber}", values.serialNumber);

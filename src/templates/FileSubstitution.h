@@ -1,6 +1,7 @@
 #pragma once
 // Placeholder substitution in project-named files and in the other files of a dialog project.
 #include <string>
+#include <string_view>
 
 #include "templates/CompilerTargets.h"
 
@@ -20,7 +21,12 @@ struct SubstitutionValues {
   bool isDelphi = false;
   bool isDialog = false;
   TemplateInfo templateInfo;
+  std::string projectGuid;  // one fresh GUID per generated project, braces included
 };
+
+// The project GUID of project files: filled first, so that no value entered by the user is
+// searched for it.
+inline constexpr std::string_view kProjectGuidPlaceholder = "{projectguid}";
 
 std::string fillProjectFile(std::string text, const SubstitutionValues& values);
 std::string fillDialogFile(std::string text, const SubstitutionValues& values);

@@ -8,6 +8,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "codegen/MainSource.h"
+#include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
 
@@ -83,6 +84,7 @@ class TemplateWalk {
   SdkLocation sdk_;
   std::string templateDir_;
   std::string projectNameInUse_;
+  std::string projectGuid_;  // one per generated project, the same in all its files
 };
 
 void TemplateWalk::run() {
@@ -98,6 +100,7 @@ void TemplateWalk::run() {
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
+  projectGuid_ = platform.newGuid();
 
   host.appendLog("Creating directory " + projectDirectory_);
   if (!platform.directoryExists(templateDir_)) {
@@ -154,14 +157,18 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillProjectFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName,
-                      [&values](std::string text) { return fillDialogFile(std::move(text), values); });
+  return fillTextFile(name, newName, [&values, &newName](std::string text) {
+    const FileKind kind = fileKindOf(newName, text);
+    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+  });
 }
 
 void TemplateWalk::copyEntry(const std::string& name) {
@@ -197,6 +204,7 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   values.isDelphi = isDelphi_;
   values.isDialog = isDialog_;
   values.templateInfo = info_;
+  values.projectGuid = projectGuid_;
   return values;
 }
 

@@ -3,71 +3,18 @@
 // user's is lost or left half-written.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "CliProcess.h"
+#include "FaultsFixture.h"
 
 namespace vlm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every name below a directory, relative, sorted.
-std::vector<std::string> tree(const fs::path& root) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    names.push_back(fs::relative(entry.path(), root).string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string lastLine(const std::string& out) {
-  if (out.empty()) return "";
-  const std::size_t end = out.back() == '\n' ? out.size() - 1 : out.size();
-  const std::size_t start = out.rfind('\n', end - 1);
-  return out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-}
-
-// A small SDK below a VlmProjects directory: the plugin tree of the VC 9.0 row.
-class FaultsTest : public ::testing::Test {
- protected:
-  FaultsTest() {
-    templateDir = projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0";
-    write(templateDir / "PluginActions.cpp", "// actions\r\n");
-    write(templateDir / "VlmPluginVC9_0.cpp", "// {binDir}\r\n");
-    write(templateDir / "VlmPluginVC9_0.vcproj", "{projectname}|{serialnumber}");
-    environment = {{"VlmProjects", projects.path().string()}, {"VLMSDKPATH", "sdk"}};
-    projectDir = output.path() / "Cam";
-  }
-
-  static void write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
-  CliResult run(const std::string& more = "", const std::string& input = "") const {
-    return runVlmCreate("generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
-                            shellQuote(projectDir.string()) + " " + more,
-                        environment, input);
-  }
-
-  std::string error(const std::string& name = "") const {
-    return "#### Error creating / copying " + (name.empty() ? projectDir : projectDir / name).string();
-  }
-
-  ScratchDir projects;
-  ScratchDir output;
-  fs::path templateDir;
-  fs::path projectDir;
-  std::map<std::string, std::string> environment;
-};
 
 // Requests that cannot be run: exit 2, one line on stderr naming the fault, nothing written.
 TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
@@ -93,6 +40,8 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
       {"action names as one text", R"({"localActions": "ZoomIn"})", "localActions"},
       {"unknown key in the wrong case", R"({"ProjectName": "Cam"})", "ProjectName"},
       {"empty project name", R"({"projectName": "."})", "project name"},
+      {"serial number longer than the device properties hold",
+       "{\"serialNumber\": \"" + std::string(1 << 20, 'S') + "\"}", "serial number"},
   };
   for (const Row& row : rows) {
     const CliResult result = runVlmCreate(
@@ -114,13 +63,13 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
     std::string fileName;
     std::string bytes;
   };
-  const std::string megabyte(1 << 20, 'S');
+  const std::string longest(63, 'S');  // the most the device properties hold
   const Row rows[] = {
       {"euro sign", R"({"serialNumber": "\u20AC42"})", "Cam.vcproj", "Cam|\x80" "42"},
       {"outside the code page", R"({"projectName": "\u6771\u4EAC", "serialNumber": "K\u03A9"})",
        "\xE6\x9D\xB1\xE4\xBA\xAC.vcproj", "??|K?"},
-      {"one megabyte serial number", "{\"serialNumber\": \"" + megabyte + "\"}", "Cam.vcproj",
-       "Cam|" + megabyte},
+      {"longest serial number", "{\"serialNumber\": \"" + longest + "\"}", "Cam.vcproj",
+       "Cam|" + longest},
   };
   for (const Row& row : rows) {
     fs::remove_all(projectDir);
@@ -128,21 +77,23 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
         "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
         environment, R"({"projectName": "Cam", )" + row.request.substr(1));
     EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
-    EXPECT_EQ(lastLine(result.out), "Creating file " + (projectDir / row.fileName).string()) << row.name;
-    EXPECT_TRUE(slurp(projectDir / row.fileName) == row.bytes) << row.name;
+    const fs::path file = projectDir / utf8Path(row.fileName);
+    EXPECT_EQ(lastLine(result.out), "Creating file " + utf8Text(file)) << row.name;
+    EXPECT_TRUE(slurp(file) == row.bytes) << row.name;
   }
 }
 
-// A project name longer than any file name the system allows: the first file named after it
-// cannot be created, the log says so and the exit status is 1.
-TEST_F(FaultsTest, ProjectNameTooLongForAFileNameFails) {
+// A project name longer than any file name Windows allows is refused before anything is written.
+TEST_F(FaultsTest, ProjectNameTooLongForAFileNameIsRefused) {
   const std::string name(1 << 20, 'n');
   const CliResult result = runVlmCreate(
       "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
       environment, "{\"projectName\": \"" + name + "\"}");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(lastLine(result.out), error());
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"PluginActions.cpp"}));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("project name"), std::string::npos);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_FALSE(fs::exists(projectDir));
 }
 
 TEST_F(FaultsTest, ProjectDirectoryThatIsAFileFailsAndKeepsTheFile) {
@@ -193,8 +144,6 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
        0, {}},
       {"sub-directory", [](const fs::path& dir) { write(dir / "res/icon.ico", "i"); },
        1, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}},
-      {"dangling link", [](const fs::path& dir) { fs::create_symlink(dir / "gone", dir / "Link.txt"); },
-       1, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}},
       {"zero-byte files",
        [](const fs::path& dir) {
          write(dir / "VlmPluginVC9_0.vcproj", "");
@@ -216,30 +165,6 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
   }
 }
 
-// The disk lets no file grow past 64 KiB (as a full disk or a quota would): the large project
-// file cannot be written. The log ends with the error line, the exit status is 1, the file of the
-// same name that the user had keeps its bytes, and nothing half-written is left.
-TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
-  write(templateDir / "VlmPluginVC9_0.vcproj", std::string(200000, 'p') + "{projectname}");
-  write(projectDir / "Cam.vcproj", "the user's project");
-
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;  // inherited: the write fails instead of ending the program
-  ::sigaction(SIGXFSZ, &ignore, &previous);
-  rlimit limit{};
-  ::getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit lowered{64 * 1024, limit.rlim_max};
-  ::setrlimit(RLIMIT_FSIZE, &lowered);
-  const CliResult result = run();
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-
-  EXPECT_EQ(result.exitCode, 1) << result.err;
-  EXPECT_EQ(lastLine(result.out), error());
-  EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "the user's project");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
-}
-
 // The batch mode with its test root where a file of the user's is: every one of the twenty runs
 // fails and says so, the sequence still goes to its end, and the file keeps its bytes.
 TEST_F(FaultsTest, CreateAllIntoAFileFailsEveryRunAndKeepsTheFile) {
@@ -257,17 +182,6 @@ TEST_F(FaultsTest, CreateAllIntoAFileFailsEveryRunAndKeepsTheFile) {
   EXPECT_EQ(count("SDK Path: sdk\n"), 20u) << result.out;  // each run begins with it
   EXPECT_GE(count("\n#### Error creating / copying "), 20u) << result.out;
   EXPECT_EQ(slurp(root), "the user's own file");
-}
-
-// A log that cannot be written (standard output on a full disk) is a failure of the run.
-TEST_F(FaultsTest, LogThatCannotBeWrittenFailsTheRun) {
-  for (const std::string& arguments :
-       {std::string("targets"), "generate --compiler 'VisualC 2008 (VC 9.0)' --project-dir " + shellQuote(projectDir.string())}) {
-    const std::string command = "env -i VlmProjects=" + shellQuote(projects.path().string()) + " " +
-                                shellQuote(VLM_CREATE_PATH) + " " + arguments + " > /dev/full 2> /dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
-  }
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
   const std::string dir = projectDir();
   EXPECT_EQ(result.out,
             "SDK Path: sdk\n\nCreating directory " + dir + "\n"
-            "Creating file " + dir + "/PluginActions.cpp\n"
-            "Creating file " + dir + "/Cam.cpp\n"
-            "Creating file " + dir + "/Cam.vcproj\n"
+            "Creating file " + inDirectory(dir, "PluginActions.cpp") + "\n"
+            "Creating file " + inDirectory(dir, "Cam.cpp") + "\n"
+            "Creating file " + inDirectory(dir, "Cam.vcproj") + "\n"
             "SDK Path: sdk\n\nCreating directory " + dir + "\n"
-            "Creating file " + dir + "/CamDialog.vcproj\n");
+            "Creating file " + inDirectory(dir, "CamDialog.vcproj") + "\n");
   EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
 }
 
@@ -76,7 +76,7 @@ TEST_F(VlmCreateTest, RequestFileAndOptionsCombine) {
 TEST_F(VlmCreateTest, DryRunWritesNothing) {
   const CliResult result = runVlmCreate(vc9("--dry-run"), environment);
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("Creating file " + projectDir() + "/Cam.vcproj\n"), std::string::npos);
+  EXPECT_NE(result.out.find("Creating file " + inDirectory(projectDir(), "Cam.vcproj") + "\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(projectDir()));
 }
 
@@ -157,13 +157,15 @@ TEST(VlmCreateAll, WritesTheTwentyProjectsFromTheBundledSdk) {
   for (std::string line; std::getline(log, line);) {
     if (line.rfind("Creating directory ", 0) == 0) directories.push_back(line.substr(19));
   }
-  const std::vector<std::string> sets = {"Plugins/SingleStream/", "Dialogs/", "Plugins/DualStream/",
-                                         "Plugins/SingleStreamActions/", "Plugins/DualStreamActions/"};
+  const std::vector<std::string> sets = {"Plugins/SingleStream", "Dialogs", "Plugins/DualStream",
+                                         "Plugins/SingleStreamActions", "Plugins/DualStreamActions"};
   const std::vector<std::vector<std::string>> keys = {
       {"CB2009", "VC90", "VC90Managed", "D2009"}, {"VC90", "VC90Managed", "D2009", "CB2009"}};
   std::vector<std::string> expected;
   for (const std::string& set : sets) {
-    for (const std::string& key : keys[set == "Dialogs/" ? 1 : 0]) expected.push_back(base + "/" + set + key);
+    for (const std::string& key : keys[set == "Dialogs" ? 1 : 0]) {
+      expected.push_back((std::filesystem::path(base) / set / key).make_preferred().string());
+    }
   }
   EXPECT_EQ(directories, expected);
   for (const std::string& directory : expected) EXPECT_TRUE(std::filesystem::is_directory(directory));

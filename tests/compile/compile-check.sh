@@ -14,6 +14,11 @@
 # The projects: every target of the language with each request of requests/ (the requests whose
 # name starts with "all-actions" get every action of the catalog ticked in both lists), the
 # dialog project of every target, and the twenty projects of the batch mode (createall).
+#
+# The managed (C++/CLI) dialogs are Winforms code that g++ cannot read. What can be checked here
+# is checked instead (managed_check below): every source the dialog project names exists, every
+# .NET namespace the sources use comes from an assembly the project references, and brackets
+# and braces balance in each source.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -108,16 +113,103 @@ targets=(
   "CBuilder 2009 Codegear RAD Studio|CB2009|cpp|VCL"
 )
 
-# Generated sources that are not compiled, as paths below the work directory's projects/.
+# Generated sources that g++ does not compile, as paths below the work directory's projects/.
 excluded=(
   # The dialog templates of the managed targets are C++/CLI Winforms code (ref classes, ^
-  # handles, gcnew, the System namespaces), which g++ cannot read: AssemblyInfo.cpp and the
-  # dialog's main source, which includes PluginSettingsForm.h. Their plugin projects are
-  # native C++ and are compiled.
+  # handles, gcnew, the System namespaces): AssemblyInfo.cpp and the dialog's main source,
+  # which includes PluginSettingsForm.h. They go through managed_check instead. Their plugin
+  # projects are native C++ and are compiled.
   "VC8_0_CPP_CLI/dialog/*.cpp"
   "VC9_0_CPP_CLI/dialog/*.cpp"
   "batch/Dialogs/VC90Managed/*.cpp"
+  # hostile.json asks for the dialog project as well: the same managed files beside the plugin's
+  "VC8_0_CPP_CLI/hostile/AssemblyInfo.cpp"
+  "VC8_0_CPP_CLI/hostile/*Dialog.cpp"
+  "VC9_0_CPP_CLI/hostile/AssemblyInfo.cpp"
+  "VC9_0_CPP_CLI/hostile/*Dialog.cpp"
 )
+managed_dialogs=(VC8_0_CPP_CLI/dialog VC9_0_CPP_CLI/dialog batch/Dialogs/VC90Managed)
+
+# The assembly that holds each .NET namespace the dialog templates use; mscorlib needs no
+# reference. A namespace missing here fails the check, so that the table is kept up to date.
+declare -A assembly_of=(
+  [System]=mscorlib
+  [System::Reflection]=mscorlib
+  [System::Runtime::InteropServices]=mscorlib
+  [System::Collections]=mscorlib
+  [System::Text]=mscorlib
+  [System::IO]=mscorlib
+  [System::ComponentModel]=System
+  [System::Drawing]=System.Drawing
+  [System::Windows::Forms]=System.Windows.Forms
+)
+
+# The assembly of a qualified name: its longest known namespace ("System" only for a name
+# directly in it, such as System::String).
+assembly_for() {
+  local name="$1" namespace
+  for namespace in $(printf '%s\n' "${!assembly_of[@]}" | awk '{ print length, $0 }' | sort -rn | cut -d' ' -f2); do
+    if [[ "$namespace" == System ]]; then
+      [[ "$name" == System || "$name" =~ ^System::[A-Za-z_]+$ ]] && { echo mscorlib; return; }
+    elif [[ "$name" == "$namespace" || "$name" == "$namespace"::* ]]; then
+      echo "${assembly_of[$namespace]}"
+      return
+    fi
+  done
+}
+
+# managed_check DIR: writes the faults of the managed dialog project in DIR into failures/.
+managed_check() {
+  local dir="$1" project report="failures/$(printf '%s' "$1" | tr '/ ' '__')-managed.txt"
+  local -a sources=() faults=()
+  local path source name assembly
+  project="$(grep -l 'Keyword="ManagedCProj"' "$dir"/*.vcproj 2>/dev/null | head -n 1 || true)"
+  if [[ -z "$project" ]]; then
+    echo "$dir: no managed dialog project (.vcproj with Keyword=\"ManagedCProj\")" >"$report"
+    return
+  fi
+  while IFS= read -r path; do
+    source="$dir/${path#.\\}"
+    if [[ ! -f "$source" ]]; then
+      faults+=("$project: names $path, which does not exist")
+    elif [[ "$source" == *.cpp || "$source" == *.h ]]; then
+      sources+=("$source")
+    fi
+  done < <(tr -d '\r' <"$project" |
+           awk '/^[[:space:]]*<File$/ { file = 1 } /^[[:space:]]*<[A-Za-z]/ && !/<File$/ { file = 0 }
+                file && /^[[:space:]]*RelativePath=/ { print }' |
+           sed -n 's/^[[:space:]]*RelativePath="\([^"]*\)"$/\1/p')
+  ((${#sources[@]} > 0)) || faults+=("$project: names no source")
+  local references
+  references="$(tr -d '\r' <"$project" | sed -n 's/^[[:space:]]*AssemblyName="\([^,"]*\).*/\1/p')"
+  # Qualified names, and names relative to "using namespace System;" (Drawing::Point)
+  while IFS= read -r name; do
+    assembly="$(assembly_for "$name")"
+    if [[ -z "$assembly" ]]; then
+      faults+=("$dir: uses $name, whose assembly the check does not know (add it to assembly_of)")
+    elif [[ "$assembly" != mscorlib ]] && ! grep -qxF "$assembly" <<<"$references"; then
+      faults+=("$project: does not reference $assembly, which $name needs")
+    fi
+  done < <({ grep -ohE '\bSystem(::[A-Za-z_]+)*' "${sources[@]}"
+             grep -ohE '(^|[^:A-Za-z_])(Drawing|Windows::Forms|ComponentModel|Collections|Reflection)(::[A-Za-z_]+)*' \
+               "${sources[@]}" | sed -E 's/^[^A-Za-z_]*/System::/'; } | sort -u)
+  # Brackets and braces balance outside comments, strings and character literals
+  for source in "${sources[@]}"; do
+    if ! awk '
+      { line = $0
+        gsub(/\\./, "", line); gsub(/"[^"]*"/, "", line); gsub(/\047[^\047]*\047/, "", line)
+        sub(/\/\/.*/, "", line)
+        for (i = 1; i <= length(line); i++) {
+          c = substr(line, i, 1)
+          if (c == "{") b++; else if (c == "}") b--; else if (c == "(") p++; else if (c == ")") p--
+          else if (c == "[") s++; else if (c == "]") s--
+          if (b < 0 || p < 0 || s < 0) exit 1 } }
+      END { exit (b != 0 || p != 0 || s != 0) }' "$source"; then
+      faults+=("$source: brackets or braces do not balance")
+    fi
+  done
+  ((${#faults[@]} == 0)) || printf '%s\n' "${faults[@]}" >"$report"
+}
 
 # ---- Generation --------------------------------------------------------------------------------
 run_vlm_create() {  # run_vlm_create WHAT ARGUMENTS... (a request on stdin with --request -)
@@ -202,6 +294,9 @@ if [[ "$language" == delphi ]]; then
 fi
 
 printf '%s\n' "${files[@]}" | xargs -d '\n' -n 1 -P "$jobs" bash "$self" --compile-one "$language"
+if [[ "$language" == cpp ]]; then
+  for dir in "${managed_dialogs[@]}"; do managed_check "$dir"; done
+fi
 
 failed=0
 for report in failures/*.txt; do
@@ -209,5 +304,7 @@ for report in failures/*.txt; do
   cat "$report"
   failed=$((failed + 1))
 done
-echo "compile-check ($language): ${#files[@]} generated files compiled, $failed failed"
+managed_note=""
+[[ "$language" != cpp ]] || managed_note=", ${#managed_dialogs[@]} managed dialog projects checked"
+echo "compile-check ($language): ${#files[@]} generated files compiled$managed_note, $failed failed"
 ((failed == 0))

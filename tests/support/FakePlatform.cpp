@@ -1,10 +1,32 @@
 #include "support/FakePlatform.h"
 
+#include "base/Guid.h"
 #include "base/Paths.h"
 
 namespace vlm::test {
 
-FakePlatform::FakePlatform() { directories.insert("/"); }
+std::string fakePath(std::string_view slashed) {
+  const bool absolute = !slashed.empty() && isPathSeparator(slashed.front());
+  std::string path = absolute ? std::string(kFakeRoot) : std::string();
+  bool empty = !absolute;  // nothing to join to yet
+  for (std::size_t at = 0; at <= slashed.size();) {
+    std::size_t end = at;
+    while (end < slashed.size() && !isPathSeparator(slashed[end])) ++end;
+    const std::string_view name = slashed.substr(at, end - at);
+    if (!name.empty()) {
+      path = empty ? std::string(name) : joinPath(path, name);
+      empty = false;
+    }
+    at = end + 1;
+  }
+  if (absolute && path == kFakeRoot) path += kPathSeparator;  // the root itself
+  return path;
+}
+
+FakePlatform::FakePlatform() {
+  directories.insert(fakePath("/"));
+  if (!kFakeRoot.empty()) directories.insert(std::string(kFakeRoot));
+}
 
 void FakePlatform::addDirectory(const std::string& path) {
   for (std::string current = path; !current.empty(); current = parentPath(current)) {
@@ -24,6 +46,17 @@ std::vector<std::string> FakePlatform::filesBelow(const std::string& directory) 
     if (path.compare(0, prefix.size(), prefix) == 0) found.push_back(path);
   }
   return found;
+}
+
+std::string FakePlatform::newGuid() {
+  GuidBytes bytes{};
+  bytes[6] = 0x40;
+  bytes[8] = 0x80;
+  ++guidsIssued;
+  for (int i = 0, number = guidsIssued; i < 4; ++i, number >>= 8) {
+    bytes[15 - i] = static_cast<std::uint8_t>(number & 0xFF);
+  }
+  return formatGuid(bytes);
 }
 
 std::optional<std::string> FakePlatform::environmentVariable(const std::string& name) const {

@@ -10,6 +10,20 @@
 
 namespace vlm::test {
 
+// The root of the fake file system's absolute paths: "" on POSIX systems (paths begin with the
+// separator), a drive on Windows.
+#ifdef _WIN32
+inline constexpr std::string_view kFakeRoot = "C:";
+#else
+inline constexpr std::string_view kFakeRoot = "";
+#endif
+
+// A path written with "/" as the core would build it: from kFakeRoot when it starts with "/",
+// each name added with the core's joinPath. "/opt/Bin" is "/opt/Bin" on POSIX systems and
+// "C:\opt\Bin" on Windows; "\" counts as a separator as well, so that a path already built
+// can be extended ("fakePath(dir + "/Cam.cpp")").
+std::string fakePath(std::string_view slashed);
+
 class FakePlatform : public Platform {
  public:
   FakePlatform();
@@ -29,6 +43,8 @@ class FakePlatform : public Platform {
   std::string programDirectory() const override { return programDir; }
   std::optional<std::string> computerName() const override { return computer; }
   std::optional<std::string> userName() const override { return user; }
+  // Numbered in call order: {00000000-0000-4000-8000-000000000001}, ...02, and so on.
+  std::string newGuid() override;
   std::vector<std::string> listDirectory(const std::string& path) const override;
   bool directoryExists(const std::string& path) const override;
   bool fileExists(const std::string& path) const override;
@@ -38,9 +54,10 @@ class FakePlatform : public Platform {
   bool copyFile(const std::string& from, const std::string& to) override;
 
   std::map<std::string, std::string> variables;
-  std::string programDir = "/opt/Velmorand/VlmRecPluginSDK/Bin";
+  std::string programDir = fakePath("/opt/Velmorand/VlmRecPluginSDK/Bin");
   std::optional<std::string> computer = "PC1";
   std::optional<std::string> user = "alice";
+  int guidsIssued = 0;
   std::map<std::string, std::string> files;
   std::set<std::string> directories;
 

@@ -31,6 +31,7 @@ struct EnumDef {
   SdkFile file;
   std::string_view cppNamespace;  // empty: global
   std::vector<EnumMember> members;
+  bool flags = false;             // members that may be or-ed: C++ writes their values in hexadecimal
 };
 
 struct FieldDef {

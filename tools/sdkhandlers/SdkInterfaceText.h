@@ -134,7 +134,7 @@ inline std::string cppEnum(const EnumDef& entry, std::string_view indent) {
   for (std::size_t i = 0; i < entry.members.size(); ++i) {
     const EnumMember& member = entry.members[i];
     std::string line = std::string(indent) + "    " + padded(member.name, width) + " = " + std::to_string(member.value);
-    if (entry.name == "PluginNextEventFilter" && member.value != 0) {
+    if (entry.flags && member.value != 0) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "0x%02llX", member.value);
       line = std::string(indent) + "    " + padded(member.name, width) + " = " + hex;

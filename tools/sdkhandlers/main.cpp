@@ -12,11 +12,14 @@
 
 #include "SdkFiles.h"
 #include "SdkLayoutText.h"
+#include "base/CommandLine.h"
+#include "base/Paths.h"
+#include "base/Utf8Path.h"
 
 namespace {
 
 bool writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(vlm::utf8Path(path), std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
   if (!out) {
@@ -30,19 +33,22 @@ bool writeFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system
+  argc = arguments.count();
+  argv = arguments.values();
   if (argc < 2) {
     std::cout << vlm::sdkhandlers::cppHandlerDeclarations();
     return 0;
   }
   if (std::string(argv[1]) == "--layout" && argc == 3) {
-    const std::string dir = std::string(argv[2]) + "/";
-    return writeFile(dir + "LayoutCpp.cpp", vlm::sdklayout::cppLayoutProgram()) &&
-                   writeFile(dir + "LayoutPascal.dpr", vlm::sdklayout::pascalLayoutProgram())
+    const std::string dir = argv[2];
+    return writeFile(vlm::joinPath(dir, "LayoutCpp.cpp"), vlm::sdklayout::cppLayoutProgram()) &&
+                   writeFile(vlm::joinPath(dir, "LayoutPascal.dpr"), vlm::sdklayout::pascalLayoutProgram())
                ? 0
                : 1;
   }
-  const std::string dir = std::string(argv[1]) + "/";
+  const std::string dir = argv[1];
   for (const vlm::sdkfiles::GeneratedFile& file : vlm::sdkfiles::generatedFiles())
-    if (!writeFile(dir + std::string(file.name), file.generate())) return 1;
+    if (!writeFile(vlm::joinPath(dir, file.name), file.generate())) return 1;
   return 0;
 }

@@ -13,6 +13,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#include <unknwn.h>
+#include <oleauto.h>
 #if !defined(VLM_SDK_NO_ATL)
 #include <atlbase.h>
 #endif

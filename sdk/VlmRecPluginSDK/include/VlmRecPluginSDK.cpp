@@ -117,7 +117,7 @@ namespace
         text += static_cast<VlmChar>('}');
     }
 
-    void AppendTwoDigits(VlmString& text, unsigned int value, int digits)
+    void AppendPadded(VlmString& text, unsigned int value, int digits)
     {
         char buffer[16];
         sprintf(buffer, "%0*u", digits, value);
@@ -126,19 +126,19 @@ namespace
 
     void AppendValue(VlmString& text, const TQLibDateTime& value)
     {
-        AppendTwoDigits(text, value.year, 4);
+        AppendPadded(text, value.year, 4);
         text += static_cast<VlmChar>('-');
-        AppendTwoDigits(text, value.month, 2);
+        AppendPadded(text, value.month, 2);
         text += static_cast<VlmChar>('-');
-        AppendTwoDigits(text, value.day, 2);
+        AppendPadded(text, value.day, 2);
         text += static_cast<VlmChar>(' ');
-        AppendTwoDigits(text, value.hour, 2);
+        AppendPadded(text, value.hour, 2);
         text += static_cast<VlmChar>(':');
-        AppendTwoDigits(text, value.minute, 2);
+        AppendPadded(text, value.minute, 2);
         text += static_cast<VlmChar>(':');
-        AppendTwoDigits(text, value.second, 2);
+        AppendPadded(text, value.second, 2);
         text += static_cast<VlmChar>('.');
-        AppendTwoDigits(text, value.millisecond, 3);
+        AppendPadded(text, value.millisecond, 3);
         AppendAscii(text, " UTC");
         if (value.utcOffsetMinutes >= 0)
             text += static_cast<VlmChar>('+');

@@ -66,15 +66,29 @@ TEST(ValueType, PointIsTheDecimalSeparatorWhateverTheLocale) {
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+// A value enclosed in either kind of quote mark is the developer's literal; any other text is a
+// value, escaped for the language and quoted. This mends the older rule under which a quote mark
+// anywhere made the text count as quoted (Bob's camera became Bob"s camera in C++).
 TEST(StringLiteral, DelphiAndCppMirrorEachOther) {
   struct Case { std::string text, delphi, cpp; };
   const Case cases[] = {
       {"Cam", "'Cam'", "\"Cam\""},
       {"'0'", "'0'", "\"0\""},
       {"\"0\"", "'0'", "\"0\""},
-      {"it's \"x\"", "it's \"x\"", "it's \"x\""},
       {"", "''", "\"\""},
       {"  Port", "'  Port'", "\"  Port\""},
+      // values with quote marks, backslashes and "??" inside: escaped for the language
+      {"it's \"x\"", "'it''s \"x\"'", R"("it's \"x\"")"},
+      {"Bob's camera", "'Bob''s camera'", R"("Bob's camera")"},
+      {R"(C:\cams)", R"('C:\cams')", R"("C:\\cams")"},
+      {R"(S"1\)", R"('S"1\')", R"("S\"1\\")"},
+      {"what?" "?!", "'what?" "?!'", R"("what?\?!")"},
+      {"'", "''''", R"("'")"},
+      {"\"", R"('"')", R"("\"")"},
+      // the developer's own literals stay as typed; only the enclosing marks follow the language
+      {"'it''s'", "'it''s'", R"("it''s")"},
+      {R"("C:\\cams")", R"('C:\\cams')", R"("C:\\cams")"},
+      {R"('a"b')", R"('a"b')", R"("a"b")"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetDelphiStringLiteral(c.text), c.delphi) << c.text;
@@ -95,7 +109,7 @@ TEST(SettingsAssignCode, OneTypedLinePerNamedRow) {
                        "  deviceSettings.WriteDouble('Empty', );\r\n"
                        "  deviceSettings.WriteInt   ('  Lead', x10);\r\n"
                        "  deviceSettings.WriteString('Quoted', '0');\r\n"
-                       "  deviceSettings.WriteString('Both', a'b\"c);\r\n"));
+                       "  deviceSettings.WriteString('Both', 'a''b\"c');\r\n"));
   EXPECT_TRUE(sameText(GetSettingsAssignCode(rows, false, "channelSettings"),
                        "    channelSettings.WriteInt   (\"Port\", 8080);\r\n"
                        "    channelSettings.WriteString(\"Name\", \"Cam\");\r\n"
@@ -103,7 +117,7 @@ TEST(SettingsAssignCode, OneTypedLinePerNamedRow) {
                        "    channelSettings.WriteDouble(\"Empty\", );\r\n"
                        "    channelSettings.WriteInt   (\"  Lead\", x10);\r\n"
                        "    channelSettings.WriteString(\"Quoted\", \"0\");\r\n"
-                       "    channelSettings.WriteString(\"Both\", a'b\"c);\r\n"));
+                       "    channelSettings.WriteString(\"Both\", \"a'b\\\"c\");\r\n"));
 }
 
 TEST(SettingsAssignCode, NoCountingRowGivesNothing) {

@@ -8,19 +8,22 @@
 #include <vector>
 
 #include "codegen/CodeTemplates.h"
+#include "base/Paths.h"
 #include "support/FakePlatform.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
 namespace {
 
-const std::string kProjects = "/p/Projects";
-const std::string kSdk = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-const std::string kPluginDir = kSdk + "/Templates/CPP/VC7_1";
-const std::string kDialogDir = kSdk + "/TemplatesSettingsDialog/CPP/VC7_1";
-const std::string kOut = "/home/alice/Plugins/Cam";
+using test::fakePath;
 
-const std::string kCreating = "Creating file " + kOut + "/";
+const std::string kProjects = fakePath("/p/Projects");
+const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
+const std::string kPluginDir = fakePath(kSdk + "/Templates/CPP/VC7_1");
+const std::string kDialogDir = fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1");
+const std::string kOut = fakePath("/home/alice/Plugins/Cam");
+
+const std::string kCreating = "Creating file " + kOut + kPathSeparator;
 const std::string kError = "#### Error creating / copying " + kOut;
 
 const std::string kMineText = "the user's own notes";
@@ -30,12 +33,12 @@ const std::string kOldProjectFile = "the user's edited project file";
 // source, a project file, another byte copy. The project directory already holds a file of the
 // user's own and an older project file of the same name as one the walk writes.
 void addPluginTree(test::FakePlatform& platform) {
-  platform.addFile(kPluginDir + "/PluginActions.cpp", "// actions\r\n");
-  platform.addFile(kPluginDir + "/VlmPluginVC7_1.cpp", "// {binDir}\r\n");
-  platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj", "Name=\"{projectname}\"\r\n");
-  platform.addFile(kPluginDir + "/res.ico", std::string("\x00\x01\xFF", 3));
-  platform.addFile(kOut + "/mine.txt", kMineText);
-  platform.addFile(kOut + "/Cam.vcproj", kOldProjectFile);
+  platform.addFile(fakePath(kPluginDir + "/PluginActions.cpp"), "// actions\r\n");
+  platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), "// {binDir}\r\n");
+  platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj"), "Name=\"{projectname}\"\r\n");
+  platform.addFile(fakePath(kPluginDir + "/res.ico"), std::string("\x00\x01\xFF", 3));
+  platform.addFile(fakePath(kOut + "/mine.txt"), kMineText);
+  platform.addFile(fakePath(kOut + "/Cam.vcproj"), kOldProjectFile);
 }
 
 struct FaultRow {
@@ -84,22 +87,22 @@ const FaultRow kFaultRows[] = {
      {"Cam.cpp"}},
 
     {"MainSourceUnreadable", false,
-     [](test::FakePlatform& p) { p.unreadable.insert(kPluginDir + "/VlmPluginVC7_1.cpp"); },
+     [](test::FakePlatform& p) { p.unreadable.insert(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp")); },
      {kCreating + "PluginActions.cpp", kCreating + "Cam.cpp", kError},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", kOldProjectFile}, {"PluginActions.cpp", "// actions\r\n"}},
      {"Cam.cpp", "res.ico"}},
 
     {"ProjectFileUnreadable", false,
-     [](test::FakePlatform& p) { p.unreadable.insert(kPluginDir + "/VlmPluginVC7_1.vcproj"); },
+     [](test::FakePlatform& p) { p.unreadable.insert(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj")); },
      {kCreating + "PluginActions.cpp", kCreating + "Cam.cpp", kCreating + "Cam.vcproj", kError},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", kOldProjectFile}, {"Cam.cpp", kMainSource}},
      {"res.ico"}},
 
     {"ByteCopySourceUnreadable", false,
-     [](test::FakePlatform& p) { p.unreadable.insert(kPluginDir + "/PluginActions.cpp"); },
-     {kCreating + "PluginActions.cpp", kError + "/PluginActions.cpp", kCreating + "Cam.cpp",
+     [](test::FakePlatform& p) { p.unreadable.insert(fakePath(kPluginDir + "/PluginActions.cpp")); },
+     {kCreating + "PluginActions.cpp", kError + kPathSeparator + "PluginActions.cpp", kCreating + "Cam.cpp",
       kCreating + "Cam.vcproj", kCreating + "res.ico"},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", "Name=\"Cam\"\r\n"}, {"res.ico", kIcon}},
@@ -112,21 +115,21 @@ const FaultRow kFaultRows[] = {
      {"res.ico"}},
 
     {"EveryWriteFails", false, [](test::FakePlatform& p) { p.writesBeforeFailure = 0; },
-     {kCreating + "PluginActions.cpp", kError + "/PluginActions.cpp", kCreating + "Cam.cpp", kError},
+     {kCreating + "PluginActions.cpp", kError + kPathSeparator + "PluginActions.cpp", kCreating + "Cam.cpp", kError},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", kOldProjectFile}},
      {"PluginActions.cpp", "Cam.cpp"}},
 
     {"LastByteCopyTargetUnwritable", false,
-     [](test::FakePlatform& p) { p.unwritable.insert(kOut + "/res.ico"); },
+     [](test::FakePlatform& p) { p.unwritable.insert(fakePath(kOut + "/res.ico")); },
      {kCreating + "PluginActions.cpp", kCreating + "Cam.cpp", kCreating + "Cam.vcproj",
-      kCreating + "res.ico", kError + "/res.ico"},
+      kCreating + "res.ico", kError + kPathSeparator + "res.ico"},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", "Name=\"Cam\"\r\n"}, {"Cam.cpp", kMainSource}},
      {"res.ico"}},
 
     {"SameNamedDirectoryOfTheUser", false,
-     [](test::FakePlatform& p) { p.addFile(kOut + "/Cam.cpp/kept.txt", "kept"); },
+     [](test::FakePlatform& p) { p.addFile(fakePath(kOut + "/Cam.cpp/kept.txt"), "kept"); },
      {kCreating + "PluginActions.cpp", kCreating + "Cam.cpp", kError},
      {},
      {{"mine.txt", kMineText}, {"Cam.vcproj", kOldProjectFile}, {"Cam.cpp/kept.txt", "kept"}},
@@ -134,22 +137,22 @@ const FaultRow kFaultRows[] = {
 
     {"ProjectDirectoryCannotBeCreated", false,
      [](test::FakePlatform& p) {
-       p.files.erase(kOut + "/mine.txt");
-       p.files.erase(kOut + "/Cam.vcproj");
+       p.files.erase(fakePath(kOut + "/mine.txt"));
+       p.files.erase(fakePath(kOut + "/Cam.vcproj"));
        p.directories.erase(kOut);
        p.uncreatable.insert(kOut);
      },
-     {kCreating + "PluginActions.cpp", kError + "/PluginActions.cpp", kCreating + "Cam.cpp", kError},
+     {kCreating + "PluginActions.cpp", kError + kPathSeparator + "PluginActions.cpp", kCreating + "Cam.cpp", kError},
      {},
      {},
      {"PluginActions.cpp", "Cam.cpp"}},
 
     {"DialogFileUnreadable", true,
      [](test::FakePlatform& p) {
-       p.addFile(kDialogDir + "/A.h", "{projectname}");
-       p.addFile(kDialogDir + "/B.h", "{projectname}");
-       p.addFile(kDialogDir + "/C.h", "{projectname}");
-       p.unreadable.insert(kDialogDir + "/B.h");
+       p.addFile(fakePath(kDialogDir + "/A.h"), "{projectname}");
+       p.addFile(fakePath(kDialogDir + "/B.h"), "{projectname}");
+       p.addFile(fakePath(kDialogDir + "/C.h"), "{projectname}");
+       p.unreadable.insert(fakePath(kDialogDir + "/B.h"));
      },
      {kCreating + "A.h", kCreating + "B.h", kError},
      {},
@@ -183,10 +186,10 @@ TEST_P(CopierFaultTest, LogMessagesAndFilesTellWhatHappened) {
   for (const auto& message : host.messages) captions.push_back(message.caption);
   EXPECT_EQ(captions, row.messageCaptions);
   for (const auto& [name, bytes] : row.files) {
-    ASSERT_TRUE(platform.hasFile(kOut + "/" + name)) << name;
-    EXPECT_EQ(platform.file(kOut + "/" + name), bytes) << name;
+    ASSERT_TRUE(platform.hasFile(fakePath(kOut + "/" + name))) << name;
+    EXPECT_EQ(platform.file(fakePath(kOut + "/" + name)), bytes) << name;
   }
-  for (const std::string& name : row.absent) EXPECT_FALSE(platform.hasFile(kOut + "/" + name)) << name;
+  for (const std::string& name : row.absent) EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/" + name))) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CopierFaultTest, ::testing::ValuesIn(kFaultRows),

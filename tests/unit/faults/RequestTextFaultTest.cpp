@@ -5,15 +5,18 @@
 #include <string>
 
 #include "codegen/CodeTemplates.h"
+#include "base/Paths.h"
 #include "support/FakePlatform.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
 namespace {
 
-const std::string kProjects = "/p/Projects";
-const std::string kPluginDir = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC7_1";
-const std::string kOut = "/out/Cam";
+using test::fakePath;
+
+const std::string kProjects = fakePath("/p/Projects");
+const std::string kPluginDir = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC7_1");
+const std::string kOut = fakePath("/out/Cam");
 
 struct TextRow {
   const char* name;
@@ -51,17 +54,17 @@ TEST_P(RequestTextFaultTest, ProjectFileHoldsTheEncodedValues) {
   ProjectRequest request;
   CodeTemplates codeTemplates;
   platform.setVariable("VlmProjects", kProjects);
-  platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj", "{projectname}|{serialnumber}");
+  platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj"), "{projectname}|{serialnumber}");
   request.projectName = row.projectName;
   request.serialNumber = row.serialNumber;
 
   GenerateTemplate({request, platform, host, codeTemplates}, kOut,
                    findCompilerTarget("VisualC 2003 (VC 7.1)")->pluginTemplate, false, false);
 
-  ASSERT_TRUE(platform.hasFile(kOut + "/" + row.projectFileName));
-  EXPECT_EQ(platform.file(kOut + "/" + row.projectFileName), row.projectFile);
+  ASSERT_TRUE(platform.hasFile(fakePath(kOut + "/" + row.projectFileName)));
+  EXPECT_EQ(platform.file(fakePath(kOut + "/" + row.projectFileName)), row.projectFile);
   ASSERT_FALSE(host.log.empty());
-  EXPECT_EQ(host.log.back(), "Creating file " + kOut + "/" + row.projectFileName);
+  EXPECT_EQ(host.log.back(), "Creating file " + fakePath(kOut + "/" + row.projectFileName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RequestTextFaultTest, ::testing::ValuesIn(kTextRows),
@@ -78,7 +81,7 @@ TEST(RequestTextFaultTest, MegabyteOfPlaceholdersIsFilledWhole) {
   const std::string placeholders = "{projectname}{serialnumber}{pluginname}";
   std::string templateText;
   while (templateText.size() < (1u << 20)) templateText += placeholders;
-  platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj", templateText);
+  platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj"), templateText);
   request.projectName = "{serialnumber}";  // inserted first, so filled again by a later step
   request.serialNumber = "S";
 
@@ -90,7 +93,7 @@ TEST(RequestTextFaultTest, MegabyteOfPlaceholdersIsFilledWhole) {
   // The project name is inserted after the serial number's step has run, so its own
   // "{serialnumber}" stays in the third place of each group.
   for (std::size_t i = 0; i < count; ++i) expected += "SS{serialnumber}";
-  EXPECT_EQ(platform.file(kOut + "/{serialnumber}.vcproj"), expected);
+  EXPECT_EQ(platform.file(fakePath(kOut + "/{serialnumber}.vcproj")), expected);
 }
 
 }  // namespace

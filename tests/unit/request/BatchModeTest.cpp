@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Paths.h"
 #include "codegen/CodeTemplates.h"
 #include "request/BatchMode.h"
 #include "request/Startup.h"
@@ -13,27 +14,29 @@ namespace {
 
 struct RootCase {
   const char* projects;  // nullptr: unset
-  const char* root;
+  const char* kept;      // what of it comes before the test directories
 };
 
 TEST(BatchMode, TestRootFollowsTheProjectsVariable) {
   const RootCase cases[] = {
-      {nullptr, "/Test/PluginGeneratorTest/"},
-      {"", "/Test/PluginGeneratorTest/"},
-      {"/p/Projects", "/p/Projects/Test/PluginGeneratorTest/"},
-      {"/p/Projects/", "/p/Projects/Test/PluginGeneratorTest/"},
-      {"/p/Projects\\", "/p/Projects/Test/PluginGeneratorTest/"},
-      {"  /p/Projects \t", "/p/Projects/Test/PluginGeneratorTest/"},
-      {"/p/Projects \\", "/p/Projects/Test/PluginGeneratorTest/"},  // separator first, then blanks
-      {"   ", "/Test/PluginGeneratorTest/"},
+      {nullptr, ""},
+      {"", ""},
+      {"/p/Projects", "/p/Projects"},
+      {"/p/Projects/", "/p/Projects"},
+      {"/p/Projects\\", "/p/Projects"},
+      {"  /p/Projects \t", "/p/Projects"},
+      {"/p/Projects \\", "/p/Projects"},  // separator first, then blanks
+      {"   ", ""},
   };
   for (const RootCase& c : cases) {
     test::FakePlatform platform;
     if (c.projects) platform.setVariable("VlmProjects", c.projects);
-    EXPECT_EQ(batchTestRoot(platform), c.root) << (c.projects ? c.projects : "(unset)");
+    EXPECT_EQ(batchTestRoot(platform), c.kept + nativePath(R"(\Test\PluginGeneratorTest\)"))
+        << (c.projects ? c.projects : "(unset)");
   }
-  EXPECT_EQ(batchTestRootFromDirectory("/tmp/batch"), "/tmp/batch/");
-  EXPECT_EQ(batchTestRootFromDirectory("/tmp/batch/"), "/tmp/batch/");
+  const std::string batch = test::fakePath("/tmp/batch");
+  EXPECT_EQ(batchTestRootFromDirectory(batch), batch + kPathSeparator);
+  EXPECT_EQ(batchTestRootFromDirectory(batch + kPathSeparator), batch + kPathSeparator);
 }
 
 // Notes every step the sequence asks of its driver.
@@ -64,21 +67,21 @@ TEST(BatchMode, SequenceRunsTwentyProjectsInOrder) {
   const auto addPluginSet = [&](const std::string& directory) {
     for (const std::string& run : pluginSet) expected.push_back(r + directory + run);
   };
-  addPluginSet("Plugins/SingleStream/");
+  addPluginSet(nativePath(R"(Plugins\SingleStream\)"));
   expected.push_back("framework MFC");
-  expected.push_back(r + "Dialogs/VC90 TemplatesSettingsDialog\\CPP\\VC9_0 dialog");
+  expected.push_back(r + nativePath(R"(Dialogs\)") + "VC90 TemplatesSettingsDialog\\CPP\\VC9_0 dialog");
   expected.push_back("framework Winforms");
-  expected.push_back(r + "Dialogs/VC90Managed TemplatesSettingsDialog\\CPP\\VC9_0_CPP_CLI dialog");
+  expected.push_back(r + nativePath(R"(Dialogs\)") + "VC90Managed TemplatesSettingsDialog\\CPP\\VC9_0_CPP_CLI dialog");
   expected.push_back("framework VCL");
-  expected.push_back(r + "Dialogs/D2009 TemplatesSettingsDialog\\Delphi\\Delphi2009 delphi dialog");
-  expected.push_back(r + "Dialogs/CB2009 TemplatesSettingsDialog\\CPP\\CB2009 dialog");
+  expected.push_back(r + nativePath(R"(Dialogs\)") + "D2009 TemplatesSettingsDialog\\Delphi\\Delphi2009 delphi dialog");
+  expected.push_back(r + nativePath(R"(Dialogs\)") + "CB2009 TemplatesSettingsDialog\\CPP\\CB2009 dialog");
   expected.push_back("dual stream on");
-  addPluginSet("Plugins/DualStream/");
+  addPluginSet(nativePath(R"(Plugins\DualStream\)"));
   expected.push_back("dual stream off");
   expected.push_back("select all actions");
-  addPluginSet("Plugins/SingleStreamActions/");
+  addPluginSet(nativePath(R"(Plugins\SingleStreamActions\)"));
   expected.push_back("dual stream on");
-  addPluginSet("Plugins/DualStreamActions/");
+  addPluginSet(nativePath(R"(Plugins\DualStreamActions\)"));
 
   RecordingDriver driver;
   RunBatchMode(r, driver);
@@ -88,12 +91,11 @@ TEST(BatchMode, SequenceRunsTwentyProjectsInOrder) {
 // The whole batch on a request, against a small SDK whose project files show the framework.
 TEST(BatchMode, RequestDriverWritesWhatTheWindowWould) {
   test::FakePlatform platform;
-  platform.setVariable("VlmProjects", "/p");
-  const std::string sdk = "/p/Media/VlmMediaAPI/SDK/VlmRecPluginSDK/";
+  platform.setVariable("VlmProjects", test::fakePath("/p"));
+  const std::string sdk = test::fakePath("/p/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
   const auto addTemplate = [&](const TemplateInfo& info) {
-    std::string dir = info.templateSubdir;
-    for (char& c : dir) if (c == '\\') c = '/';
-    platform.addFile(sdk + dir + "/" + info.projectBaseName + "." + info.projectFileExt,
+    const std::string& dir = info.templateSubdir;  // "\" counts as a separator
+    platform.addFile(test::fakePath(sdk + "/" + dir + "/" + info.projectBaseName + "." + info.projectFileExt),
                      "{projectname} {frameworkType} {serialnumber}");
   };
   for (const char* key : {"CB2009", "VC90", "VC90Managed", "D2009"}) {
@@ -106,7 +108,7 @@ TEST(BatchMode, RequestDriverWritesWhatTheWindowWould) {
   RequestBatchDriver driver(request, platform, host, codeTemplates);
   RunBatchMode(batchTestRoot(platform), driver);
 
-  const std::string root = "/p/Test/PluginGeneratorTest/";
+  const std::string root = test::fakePath("/p/Test/PluginGeneratorTest");
   const std::string plugin = " Enter_Serial_Number_of_plugin";
   const std::vector<std::pair<std::string, std::string>> expectedFiles = {
       {"Plugins/SingleStream/CB2009/Enter_Project_Name.bpr", "Enter_Project_Name pf-" + plugin},
@@ -119,10 +121,10 @@ TEST(BatchMode, RequestDriverWritesWhatTheWindowWould) {
       {"Plugins/DualStreamActions/VC90Managed/Enter_Project_Name.vcproj", "Enter_Project_Name pfVCL" + plugin},
   };
   for (const auto& [path, content] : expectedFiles) {
-    ASSERT_TRUE(platform.hasFile(root + path)) << path;
-    EXPECT_EQ(platform.file(root + path), content) << path;
+    ASSERT_TRUE(platform.hasFile(test::fakePath(root + "/" + path))) << path;
+    EXPECT_EQ(platform.file(test::fakePath(root + "/" + path)), content) << path;
   }
-  EXPECT_EQ(platform.filesBelow("/p/Test").size(), 20u);
+  EXPECT_EQ(platform.filesBelow(test::fakePath("/p/Test")).size(), 20u);
   EXPECT_TRUE(host.messages.empty());
 
   // The request keeps what the last step left.

@@ -37,7 +37,11 @@ TEST(Startup, RequestHoldsTheStartUpValues) {
   EXPECT_EQ(request.compiler, "Delphi 7");
   EXPECT_EQ(request.guiFramework, "-");
   EXPECT_EQ(request.projectName, "Enter_Project_Name");
-  EXPECT_EQ(request.projectDirectory, "/home/alice/Velmorand/NewPlugins");
+#ifdef _WIN32
+  EXPECT_EQ(request.projectDirectory, R"(c:\Velmorand\NewPlugins)");  // the same on every Windows machine
+#else
+  EXPECT_EQ(request.projectDirectory, "/home/alice/Velmorand/NewPlugins");  // below the user's home
+#endif
   EXPECT_EQ(request.pluginName, "Enter_Name_of_Plugin");
   EXPECT_EQ(request.serialNumber, "Enter_Serial_Number_of_plugin");
   EXPECT_EQ(request.pluginCategory, "Plugin");

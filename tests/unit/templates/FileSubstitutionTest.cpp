@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Paths.h"
+
 #include "templates/CompilerTargets.h"
 #include "templates/FileSubstitution.h"
 
@@ -32,7 +34,7 @@ TEST(ProjectFile, Vc9PluginWithProjectsVariableAndALocalAction) {
   const std::string filled =
       fillProjectFile(kAllProjectPlaceholders, valuesFor("VisualC 2008 (VC 9.0)", false, true));
   EXPECT_EQ(filled,
-            "Cam|$(VlmPath)\\MediaPlugins|CamSerial|pf-|Cam|/sdk/Bin/PluginFormTest.exe|/bin/|"
+            "Cam|$(VlmPath)\\MediaPlugins|CamSerial|pf-|Cam|/sdk" + nativePath(R"(\Bin\PluginFormTest.exe)") + "|/bin/|"
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include;$(VlmProjects)\\VlmSDK\\INCLUDE;"
             "$(VlmProjects)\\Media\\VlmMediaAPI\\SDK\\VlmRecPluginSDK\\Include;$(VLMProjects)\\VlmPLC\\Export|"
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71;$(VlmLibraryPath)\\VisualC\\90;"
@@ -80,6 +82,26 @@ TEST(ProjectFile, DelphiLeavesLibraryPathAndFileList) {
   const SubstitutionValues values = valuesFor("Delphi 2009 - Codegear RAD Studio", false, false);
   EXPECT_EQ(fillProjectFile("{incpath}|{libpath}|{ProjectFileList}", values),
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\include|{libpath}|{ProjectFileList}");
+}
+
+TEST(ProjectFile, ProjectGuidFilledInEveryKindOfProjectFileButNotFromEnteredValues) {
+  for (const char* compiler : {"Delphi 2009 - Codegear RAD Studio", "VisualC 2008 (VC 9.0)"}) {
+    for (const bool isDialog : {false, true}) {
+      SubstitutionValues values = valuesFor(compiler, isDialog, false);
+      values.projectGuid = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}";
+      values.serialNumber = "S{projectguid}";
+      EXPECT_EQ(fillProjectFile("<G>{projectguid}</G>{projectguid}|{serialnumber}", values),
+                "<G>{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}</G>{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}"
+                "|S{projectguid}")
+          << compiler << (isDialog ? " dialog" : " plugin");
+    }
+  }
+}
+
+TEST(DialogFile, ProjectGuidIsNotADialogFilePlaceholder) {
+  SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", true, false);
+  values.projectGuid = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}";
+  EXPECT_EQ(fillDialogFile("{projectguid}", values), "{projectguid}");
 }
 
 }  // namespace

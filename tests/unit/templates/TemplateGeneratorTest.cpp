@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "codegen/CodeTemplates.h"
+#include "base/Paths.h"
 #include "support/FakePlatform.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
 namespace {
 
-const std::string kProjects = "/p/Projects";
-const std::string kSdk = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-const std::string kOut = "/home/alice/Plugins/Cam";
+using test::fakePath;
+
+const std::string kProjects = fakePath("/p/Projects");
+const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
+const std::string kOut = fakePath("/home/alice/Plugins/Cam");
 
 const CompilerTarget& target(const char* name) { return *findCompilerTarget(name); }
 
@@ -29,9 +32,8 @@ class TemplateGeneratorTest : public ::testing::Test {
   }
 
   void addTemplateFile(const TemplateInfo& info, const std::string& name, const std::string& bytes) {
-    std::string dir = info.templateSubdir;
-    for (char& c : dir) if (c == '\\') c = '/';
-    platform.addFile(kSdk + "/" + dir + "/" + name, bytes);
+    const std::string& dir = info.templateSubdir;  // "\" counts as a separator
+    platform.addFile(fakePath(kSdk + "/" + dir + "/" + name), bytes);
   }
 
   std::vector<std::string> logAfterHeader() const {
@@ -59,20 +61,20 @@ TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
       "SDK Path: /sdk",
       "",
       "Creating directory " + kOut,  // entries in byte order of their template names
-      "Creating file " + kOut + "/PluginActions.cpp",
-      "Creating file " + kOut + "/Cam.cpp",
-      "Creating file " + kOut + "/Cam.vcproj",
-      "Creating file " + kOut + "/Cam.vcproj.PC1.alice.user",
-      "Creating file " + kOut + "/res.ico",
+      "Creating file " + fakePath(kOut + "/PluginActions.cpp"),
+      "Creating file " + fakePath(kOut + "/Cam.cpp"),
+      "Creating file " + fakePath(kOut + "/Cam.vcproj"),
+      "Creating file " + fakePath(kOut + "/Cam.vcproj.PC1.alice.user"),
+      "Creating file " + fakePath(kOut + "/res.ico"),
   };
   EXPECT_EQ(host.log, expectedLog);
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"), "Name=\"Cam\" Out=\"$(VlmPath)\\MediaPlugins\"");
-  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj.PC1.alice.user"),
-            kSdk + "/Bin/PluginFormTest.exe|/");  // VLMBINPATH unset: a lone separator
-  EXPECT_EQ(platform.file(kOut + "/PluginActions.cpp"), "{projectname}");  // byte copy
-  EXPECT_EQ(platform.file(kOut + "/res.ico"), icon);
-  EXPECT_NE(platform.file(kOut + "/Cam.cpp").find("// bin $(VlmPath)\\MediaPlugins"),
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")), "Name=\"Cam\" Out=\"$(VlmPath)\\MediaPlugins\"");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj.PC1.alice.user")),
+            fakePath(kSdk + "/Bin/PluginFormTest.exe") + "|" + kPathSeparator);  // VLMBINPATH unset: a lone separator
+  EXPECT_EQ(platform.file(fakePath(kOut + "/PluginActions.cpp")), "{projectname}");  // byte copy
+  EXPECT_EQ(platform.file(fakePath(kOut + "/res.ico")), icon);
+  EXPECT_NE(platform.file(fakePath(kOut + "/Cam.cpp")).find("// bin $(VlmPath)\\MediaPlugins"),
             std::string::npos);
 }
 
@@ -87,18 +89,36 @@ TEST_F(TemplateGeneratorTest, DialogProjectFillsEveryFileAndSkipsSourceControlFi
 
   generate(info, false, true);
 
-  EXPECT_EQ(platform.file(kOut + "/CamDialog.cpp"), "Cam/CamDialog");
-  EXPECT_EQ(platform.file(kOut + "/CamDialog.vcproj"), "Cam/CamDialog/pfMFC");
-  EXPECT_EQ(platform.file(kOut + "/DialogMain.h"), "CamDialog/CamDialog/pfMFC/CamSerial");
-  EXPECT_FALSE(platform.hasFile(kOut + "/mssccprj.scc"));
-  EXPECT_EQ(platform.file(kOut + "/Other.SCC"), "CamDialog");  // the skip is case-sensitive
+  EXPECT_EQ(platform.file(fakePath(kOut + "/CamDialog.cpp")), "Cam/CamDialog");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/CamDialog.vcproj")), "Cam/CamDialog/pfMFC");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/DialogMain.h")), "CamDialog/CamDialog/pfMFC/CamSerial");
+  EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/mssccprj.scc")));
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Other.SCC")), "CamDialog");  // the skip is case-sensitive
   const std::vector<std::string> expectedLog = {
-      "Creating file " + kOut + "/DialogMain.h",
-      "Creating file " + kOut + "/Other.SCC",
-      "Creating file " + kOut + "/CamDialog.cpp",
-      "Creating file " + kOut + "/CamDialog.vcproj",
+      "Creating file " + fakePath(kOut + "/DialogMain.h"),
+      "Creating file " + fakePath(kOut + "/Other.SCC"),
+      "Creating file " + fakePath(kOut + "/CamDialog.cpp"),
+      "Creating file " + fakePath(kOut + "/CamDialog.vcproj"),
   };
   EXPECT_EQ(logAfterHeader(), expectedLog);
+}
+
+TEST_F(TemplateGeneratorTest, EachProjectGetsOneFreshGuidSharedByItsProjectFiles) {
+  const CompilerTarget& vc9 = target("VisualC 2008 (VC 9.0)");
+  addTemplateFile(vc9.pluginTemplate, "VlmPluginVC9_0.vcproj", "P{projectguid}");
+  addTemplateFile(vc9.pluginTemplate, "VlmPluginVC9_0.sln", "S{projectguid}");
+  addTemplateFile(vc9.pluginTemplate, "PluginActions.cpp", "{projectguid}");  // copied, not filled
+  addTemplateFile(vc9.dialogTemplate, "VlmPluginDialogVC9_0.vcproj", "D{projectguid}");
+  addTemplateFile(vc9.dialogTemplate, "Other.h", "{projectguid}");  // not a project file
+
+  generate(vc9.pluginTemplate, false, false);
+  generate(vc9.dialogTemplate, false, true);
+
+  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"), "P{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(kOut + "/Cam.sln"), "S{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(kOut + "/PluginActions.cpp"), "{projectguid}");
+  EXPECT_EQ(platform.file(kOut + "/CamDialog.vcproj"), "D{00000000-0000-4000-8000-000000000002}");
+  EXPECT_EQ(platform.file(kOut + "/Other.h"), "{projectguid}");
 }
 
 TEST_F(TemplateGeneratorTest, DelphiMainSourceKeepsItsNameWhateverItsCase) {
@@ -106,8 +126,8 @@ TEST_F(TemplateGeneratorTest, DelphiMainSourceKeepsItsNameWhateverItsCase) {
   addTemplateFile(info, "pluginmain.PAS", "{binDir}");
   addTemplateFile(info, "VlmPluginDelphi7.dpr", "{incpath}|{libpath}|{ProjectFileList}");
   generate(info, true, false);
-  EXPECT_TRUE(platform.hasFile(kOut + "/pluginmain.PAS"));
-  EXPECT_EQ(platform.file(kOut + "/Cam.dpr"),
+  EXPECT_TRUE(platform.hasFile(fakePath(kOut + "/pluginmain.PAS")));
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.dpr")),
             "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\include;"
             "$(VlmProjects)\\VlmPLC\\Export;$(VlmProjects)\\VlmDBI;"
             "$(VLMProjects)\\Media\\VlmMediaAPI\\SDK\\VlmRecPluginSDK\\Include|{libpath}|{ProjectFileList}");
@@ -118,9 +138,9 @@ TEST_F(TemplateGeneratorTest, UserConfigMarkerIsReplacedOnlyInItsOwnSpelling) {
   addTemplateFile(info, "VlmPluginDelphi7._userconfig_.x", "a");
   addTemplateFile(info, "notes._UserConfig_.txt", "b");
   generate(info, true, false);
-  EXPECT_TRUE(platform.hasFile(kOut + "/Cam._userconfig_.x"));
+  EXPECT_TRUE(platform.hasFile(fakePath(kOut + "/Cam._userconfig_.x")));
   // A byte copy keeps the template's name even where the marker was found.
-  EXPECT_TRUE(platform.hasFile(kOut + "/notes._UserConfig_.txt"));
+  EXPECT_TRUE(platform.hasFile(fakePath(kOut + "/notes._UserConfig_.txt")));
 }
 
 TEST_F(TemplateGeneratorTest, SubDirectoryInPluginTemplateIsReportedAndTheWalkGoesOn) {
@@ -130,13 +150,13 @@ TEST_F(TemplateGeneratorTest, SubDirectoryInPluginTemplateIsReportedAndTheWalkGo
   addTemplateFile(info, "z.txt", "z");
   generate(info, true, false);
   const std::vector<std::string> expectedLog = {
-      "Creating file " + kOut + "/a.txt",
-      "Creating file " + kOut + "/sub",
-      "#### Error creating / copying " + kOut + "/sub",
-      "Creating file " + kOut + "/z.txt",
+      "Creating file " + fakePath(kOut + "/a.txt"),
+      "Creating file " + fakePath(kOut + "/sub"),
+      "#### Error creating / copying " + fakePath(kOut + "/sub"),
+      "Creating file " + fakePath(kOut + "/z.txt"),
   };
   EXPECT_EQ(logAfterHeader(), expectedLog);
-  EXPECT_TRUE(platform.hasFile(kOut + "/z.txt"));
+  EXPECT_TRUE(platform.hasFile(fakePath(kOut + "/z.txt")));
 }
 
 TEST_F(TemplateGeneratorTest, SubDirectoryInDialogTemplateEndsTheWalk) {
@@ -146,12 +166,12 @@ TEST_F(TemplateGeneratorTest, SubDirectoryInDialogTemplateEndsTheWalk) {
   addTemplateFile(info, "z.pas", "z");
   generate(info, true, true);
   const std::vector<std::string> expectedLog = {
-      "Creating file " + kOut + "/a.pas",
-      "Creating file " + kOut + "/sub",
+      "Creating file " + fakePath(kOut + "/a.pas"),
+      "Creating file " + fakePath(kOut + "/sub"),
       "#### Error creating / copying " + kOut,
   };
   EXPECT_EQ(logAfterHeader(), expectedLog);
-  EXPECT_FALSE(platform.hasFile(kOut + "/z.pas"));
+  EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/z.pas")));
 }
 
 TEST_F(TemplateGeneratorTest, UnwritableTargetEndsTheWalkAndKeepsWhatWasWritten) {
@@ -159,18 +179,18 @@ TEST_F(TemplateGeneratorTest, UnwritableTargetEndsTheWalkAndKeepsWhatWasWritten)
   addTemplateFile(info, "VlmPluginVC7_1.cpp", "main");
   addTemplateFile(info, "VlmPluginVC7_1.vcproj", "project");
   addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "user");
-  platform.addFile(kOut + "/mine.txt", "the user's own");
-  platform.unwritable.insert(kOut + "/Cam.vcproj");
+  platform.addFile(fakePath(kOut + "/mine.txt"), "the user's own");
+  platform.unwritable.insert(fakePath(kOut + "/Cam.vcproj"));
   generate(info, false, false);
   const std::vector<std::string> expectedLog = {
-      "Creating file " + kOut + "/Cam.cpp",
-      "Creating file " + kOut + "/Cam.vcproj",
+      "Creating file " + fakePath(kOut + "/Cam.cpp"),
+      "Creating file " + fakePath(kOut + "/Cam.vcproj"),
       "#### Error creating / copying " + kOut,
   };
   EXPECT_EQ(logAfterHeader(), expectedLog);
-  EXPECT_TRUE(platform.hasFile(kOut + "/Cam.cpp"));
-  EXPECT_FALSE(platform.hasFile(kOut + "/Cam.vcproj.PC1.alice.user"));
-  EXPECT_EQ(platform.file(kOut + "/mine.txt"), "the user's own");
+  EXPECT_TRUE(platform.hasFile(fakePath(kOut + "/Cam.cpp")));
+  EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/Cam.vcproj.PC1.alice.user")));
+  EXPECT_EQ(platform.file(fakePath(kOut + "/mine.txt")), "the user's own");
 }
 
 TEST_F(TemplateGeneratorTest, MissingTemplateDirectoryIsShownAndTheDirectoryStillCreated) {
@@ -179,7 +199,7 @@ TEST_F(TemplateGeneratorTest, MissingTemplateDirectoryIsShownAndTheDirectoryStil
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "Velmorand plugin template directory not found");
   EXPECT_EQ(host.messages[0].text,
-            "Could not find template directory:\r\n\r\n[" + kSdk + "/Templates/Delphi/Delphi7]\r\n\r\n"
+            "Could not find template directory:\r\n\r\n[" + fakePath(kSdk + "/Templates/Delphi/Delphi7") + "]\r\n\r\n"
             "Possibly due to a corrupted SDK installation\r\n"
             "Project generation will fail - please try to reinstall the Velmorand SDK ");
   EXPECT_TRUE(platform.directoryExists(kOut));
@@ -189,47 +209,48 @@ TEST_F(TemplateGeneratorTest, MissingTemplateDirectoryIsShownAndTheDirectoryStil
 TEST_F(TemplateGeneratorTest, WithoutVariablesTheSdkIsFoundBesideTheProgram) {
   platform.variables.clear();
   const TemplateInfo& info = target("Delphi 7").pluginTemplate;
-  platform.addFile("/opt/Velmorand/VlmRecPluginSDK/Templates/Delphi/Delphi7/VlmPluginDelphi7.dpr",
+  platform.addFile(fakePath("/opt/Velmorand/VlmRecPluginSDK/Templates/Delphi/Delphi7/VlmPluginDelphi7.dpr"),
                    "{runapplication}|{runpath}");
   generate(info, true, false);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text,
             "Velmorand environment variable [VLMSDKPATH] not found. Velmorand SDK not installed ?");
   EXPECT_EQ(host.log[0], "SDK Path: ");
-  EXPECT_EQ(platform.file(kOut + "/Cam.dpr"),
-            "/opt/Velmorand/VlmRecPluginSDK/Bin/PluginFormTest.exe|/opt/Velmorand/Bin");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.dpr")),
+            fakePath("/opt/Velmorand/VlmRecPluginSDK/Bin/PluginFormTest.exe") + "|" + fakePath("/opt/Velmorand/Bin"));
 }
 
 TEST_F(TemplateGeneratorTest, BlankProjectsVariableLocatesTheSdkButAddsNoPaths) {
   platform.setVariable("VlmProjects", "  ");
   platform.setVariable("VLMBINPATH", "/host/bin/");
-  platform.addFile("  /Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj",
+  platform.addFile(fakePath("  /Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj"),
                    "{incpath}|{libpath}|{runpath}");
   generate(target("VisualC 2008 (VC 9.0)").pluginTemplate, false, false);
-  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"),
-            "$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
-            "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin/");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")),
+            std::string("$(VLMSDKPATH)\\VlmRecPluginSDK\\include;$(VLMSDKPATH)\\Include|"
+                        "$(VLMSDKPATH)\\VlmRecPluginSDK\\lib;$(VLMSDKPATH)\\lib\\VC\\71|/host/bin") +
+                kPathSeparator);
 }
 
 TEST_F(TemplateGeneratorTest, FailedByteCopyIsReportedAndTheWalkGoesOn) {
   const TemplateInfo& info = target("Delphi 7").pluginTemplate;
   addTemplateFile(info, "a.txt", "a");
   addTemplateFile(info, "b.txt", "b");
-  platform.unwritable.insert(kOut + "/a.txt");
+  platform.unwritable.insert(fakePath(kOut + "/a.txt"));
   generate(info, true, false);
   const std::vector<std::string> expectedLog = {
-      "Creating file " + kOut + "/a.txt",
-      "#### Error creating / copying " + kOut + "/a.txt",
-      "Creating file " + kOut + "/b.txt",
+      "Creating file " + fakePath(kOut + "/a.txt"),
+      "#### Error creating / copying " + fakePath(kOut + "/a.txt"),
+      "Creating file " + fakePath(kOut + "/b.txt"),
   };
   EXPECT_EQ(logAfterHeader(), expectedLog);
-  EXPECT_EQ(platform.file(kOut + "/b.txt"), "b");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/b.txt")), "b");
 }
 
 TEST_F(TemplateGeneratorTest, ProjectDirectoryIsCreatedWithAllParents) {
-  ForceProjectDirectory(platform, "/a/b/c");
-  EXPECT_TRUE(platform.directoryExists("/a"));
-  EXPECT_TRUE(platform.directoryExists("/a/b/c"));
+  ForceProjectDirectory(platform, fakePath("/a/b/c"));
+  EXPECT_TRUE(platform.directoryExists(fakePath("/a")));
+  EXPECT_TRUE(platform.directoryExists(fakePath("/a/b/c")));
 }
 
 TEST_F(TemplateGeneratorTest, UnreadableNamesAreReportedAndNamedEmpty) {

@@ -7,6 +7,8 @@ library {projectname};
 uses
   PluginMain in 'PluginMain.pas';
 
+{$R *.res}
+
 exports
   PluginRequest;
 

@@ -7,6 +7,8 @@ library {projectname};
 uses
   PluginDialogMain in 'PluginDialogMain.pas';
 
+{$R *.res}
+
 exports
   GetPluginDialogInfo,
   ShowPluginSettingsDialog;

@@ -1,0 +1,167 @@
+// The file operations of SystemPlatform on Windows, with the wide API.
+//
+// A file that does not exist yet is created and written in place: if the write fails, the file is
+// removed again and nothing is left. A file that exists is never written in place: the new content
+// goes to a sibling "<name>.vlm-partial" that replaces it once complete, so that a write failing
+// half-way leaves the old file as it was.
+#if defined(_WIN32)
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "base/SystemPlatform.h"
+#include "base/WideText.h"
+
+namespace vlm {
+namespace {
+
+constexpr DWORD kLargestSingleTransfer = DWORD{1} << 30;
+
+// An open file handle, closed when it goes out of scope unless closed before.
+class OpenFile {
+ public:
+  explicit OpenFile(HANDLE handle) : handle_(handle) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (isOpen()) CloseHandle(handle_);
+  }
+  bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  // Closes now; false when the system reports that the data could not be stored.
+  bool close() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+HANDLE openForReading(const std::wstring& path) {
+  return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// A file on a disk (not a directory, a device such as NUL or CON, or a pipe); `size` gets its size.
+bool isRegularFile(HANDLE file, unsigned long long& size) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)) return false;
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  size = (static_cast<unsigned long long>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+  return true;
+}
+
+bool writeAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD step = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kLargestSingleTransfer));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), step, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool copyAll(HANDLE from, HANDLE to) {
+  static constexpr DWORD kBufferSize = 64 * 1024;
+  std::string buffer(kBufferSize, '\0');
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(from, buffer.data(), kBufferSize, &got, nullptr)) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, std::string_view(buffer.data(), got))) return false;
+  }
+}
+
+// NTFS and FAT hold at most 255 UTF-16 code units in one name. A longer one is refused here, as
+// the disk would refuse it: not every layer below says so (Wine cuts such a name short).
+constexpr std::size_t kLongestName = 255;
+
+bool hasOverlongName(std::wstring_view path) {
+  std::size_t length = 0;
+  for (wchar_t c : path) {
+    length = (c == L'\\' || c == L'/') ? 0 : length + 1;
+    if (length > kLongestName) return true;
+  }
+  return false;
+}
+
+bool isDirectory(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+HANDLE createForWriting(const std::wstring& path, DWORD disposition) {
+  return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Writes one file through `fill`, which gets a handle open for writing at the file's start.
+bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fill) {
+  const std::wstring target = widePath(path);
+  if (hasOverlongName(target)) return false;
+  OpenFile created(createForWriting(target, CREATE_NEW));
+  // A reserved name such as "nul" or "con" opens a device, whatever the directory: nothing would
+  // reach the disk.
+  if (created.isOpen() && GetFileType(created.get()) != FILE_TYPE_DISK) return false;
+  if (created.isOpen()) {
+    if (fill(created.get()) && created.close()) return true;
+    DeleteFileW(target.c_str());
+    return false;
+  }
+  const DWORD error = GetLastError();
+  if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || isDirectory(target)) return false;
+
+  const std::wstring staging = widePath(path + std::string(kStagingSuffix));
+  OpenFile staged(createForWriting(staging, CREATE_ALWAYS));
+  if (!staged.isOpen()) return false;
+  if (fill(staged.get()) && staged.close() &&
+      MoveFileExW(staging.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  DeleteFileW(staging.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool SystemPlatform::createDirectory(const std::string& path) {
+  const std::wstring directory = widePath(path);
+  return !hasOverlongName(directory) && CreateDirectoryW(directory.c_str(), nullptr) != 0;
+}
+
+std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
+  OpenFile file(openForReading(widePath(path)));
+  unsigned long long size = 0;
+  if (!file.isOpen() || !isRegularFile(file.get(), size)) return std::nullopt;
+  // One byte more than the size, so that the read that finds the end needs no second buffer.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew while being read
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - have, kLargestSingleTransfer));
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + have, want, &got, nullptr)) return std::nullopt;
+    if (got == 0) break;
+    have += got;
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
+  return writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); });
+}
+
+bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
+  OpenFile source(openForReading(widePath(from)));
+  unsigned long long size = 0;
+  if (!source.isOpen() || !isRegularFile(source.get(), size)) return false;
+  return writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); });
+}
+
+}  // namespace vlm
+
+#endif  // _WIN32

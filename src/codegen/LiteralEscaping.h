@@ -1,0 +1,24 @@
+#pragma once
+// A value the tool quotes itself, escaped for the kind of text it lands in, so that it arrives as
+// the same value. Each function returns the contents only; the caller writes the quote marks.
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+// Inside "..." of C++ and C++/CLI: backslash and quotation mark get a backslash before them, and
+// a "?" after a "?" is written "\?" so that older compilers read no trigraph.
+std::string escapeCppString(std::string_view text);
+
+// Inside '...' of Delphi source and of a Delphi form file (.dfm): the apostrophe is doubled.
+std::string escapeDelphiString(std::string_view text);
+
+// Inside "..." of a resource script (.rc): the quotation mark is doubled and the backslash,
+// which starts an escape there as in C, gets a backslash before it.
+std::string escapeResourceString(std::string_view text);
+
+// An XML attribute value or element text: & < > " ' as character references. Two hyphens in a
+// row become "-&#45;" so that a value that lands in an XML comment does not end it early.
+std::string escapeXmlText(std::string_view text);
+
+}  // namespace vlm

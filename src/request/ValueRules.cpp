@@ -1,0 +1,182 @@
+#include "request/ValueRules.h"
+
+#include <cstdint>
+
+#include "base/Text.h"
+#include "codegen/DefaultSettings.h"
+
+namespace vlm {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) {
+  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string_view languageName(bool isDelphi) { return isDelphi ? "Delphi" : "C++"; }
+
+// The value without its leading blanks and sign.
+std::string_view unsignedPart(std::string_view value) {
+  std::size_t pos = 0;
+  while (pos < value.size() && value[pos] == ' ') ++pos;
+  if (pos < value.size() && (value[pos] == '+' || value[pos] == '-')) ++pos;
+  return value.substr(pos);
+}
+
+bool allDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!isDigit(c)) return false;
+  }
+  return true;
+}
+
+// A whole number written only with digits, without blanks or sign, as a value, if it fits.
+std::optional<std::uint64_t> wholeNumber(std::string_view digits) {
+  if (!allDigits(digits) || digits.size() > 18) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value;
+}
+
+std::optional<std::string> cppLiteralProblem(std::string_view literal) {
+  std::size_t pos = 0;
+  bool anyPiece = false;
+  while (true) {
+    while (pos < literal.size() && literal[pos] == ' ') ++pos;
+    if (pos == literal.size()) break;
+    if (literal[pos] != '"') return "has text outside the quotation marks";
+    for (++pos;; ++pos) {
+      if (pos >= literal.size()) return "has a quotation mark that is never closed";
+      if (literal[pos] == '"') break;
+      if (literal[pos] != '\\') continue;
+      if (++pos >= literal.size()) return "ends inside an escape";
+      if (literal[pos] == 'x' && (pos + 1 >= literal.size() || !isHexDigit(literal[pos + 1]))) {
+        return "has \\x without a hexadecimal digit after it";
+      }
+    }
+    ++pos;
+    anyPiece = true;
+  }
+  if (!anyPiece) return "is no string literal";
+  return std::nullopt;
+}
+
+std::optional<std::string> delphiLiteralProblem(std::string_view literal) {
+  std::size_t pos = 0;
+  if (literal.empty()) return "is no string literal";
+  while (pos < literal.size()) {
+    if (literal[pos] == '#') {
+      std::size_t start = ++pos;
+      const bool hex = pos < literal.size() && literal[pos] == '$';
+      if (hex) start = ++pos;
+      while (pos < literal.size() && (hex ? isHexDigit(literal[pos]) : isDigit(literal[pos]))) ++pos;
+      if (pos == start) return "has a # without a character code after it";
+      continue;
+    }
+    if (literal[pos] != '\'') return "has text outside the apostrophes";
+    for (++pos;; ++pos) {
+      if (pos >= literal.size()) return "has an apostrophe that is never closed";
+      if (literal[pos] != '\'') continue;
+      if (pos + 1 < literal.size() && literal[pos + 1] == '\'') {
+        ++pos;  // a doubled apostrophe inside the string
+        continue;
+      }
+      break;
+    }
+    ++pos;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> integerProblem(std::string_view value, bool isDelphi) {
+  const std::string_view number = unsignedPart(value);
+  if (isDelphi) {
+    if (number.starts_with("0x") || number.starts_with("0X")) {
+      return "is hexadecimal with 0x, which Delphi does not read: write $ in its place";
+    }
+  } else if (number.starts_with('$')) {
+    return "is hexadecimal with $, which C++ does not read: write 0x in its place";
+  }
+  if (number.starts_with('x') || number.starts_with('X')) {
+    return "is hexadecimal with x alone, which " + std::string(languageName(isDelphi)) +
+           " does not read: write " + (isDelphi ? "$" : "0x") + " in its place";
+  }
+  if (!isDelphi && number.size() > 1 && number[0] == '0' && allDigits(number)) {
+    return "starts with 0, which makes C++ read the number as octal: leave the 0 out, or quote "
+           "the value to make it a string";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> decimalProblem(std::string_view value, bool isDelphi) {
+  if (value.empty()) return "is empty: write a number, or quote the value to make it a string";
+  const std::string_view number = unsignedPart(value);
+  const std::size_t exponent = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, exponent);
+  const std::size_t point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : mantissa.substr(point + 1);
+  if (whole.empty() && fraction.empty()) {
+    return "has no digit before its point or exponent, so it is not a number in " +
+           std::string(languageName(isDelphi)) + ": write 0 before it, or quote the value";
+  }
+  if (isDelphi && point != std::string_view::npos && (whole.empty() || fraction.empty())) {
+    return "needs a digit on both sides of the point in Delphi";
+  }
+  if (!isDelphi && point == std::string_view::npos && exponent == std::string_view::npos) {
+    if (auto problem = integerProblem(value, false)) return problem;
+    if (!wholeNumber(whole) || *wholeNumber(whole) > 9223372036854775807ULL) {
+      return "is too large for a C++ integer literal: write it with a point, e.g. " +
+             std::string(whole) + ".0";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> literalProblem(std::string_view text, bool isDelphi) {
+  const std::string literal = isDelphi ? GetDelphiStringLiteral(text) : GetCppStringLiteral(text);
+  if (auto problem = stringLiteralProblem(literal, isDelphi)) {
+    return "would be written as " + literal + ", which " + *problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> stringLiteralProblem(std::string_view literal, bool isDelphi) {
+  auto problem = isDelphi ? delphiLiteralProblem(literal) : cppLiteralProblem(literal);
+  if (problem) *problem = "as a " + std::string(languageName(isDelphi)) + " string " + *problem;
+  return problem;
+}
+
+std::optional<std::string> settingNameProblem(std::string_view name, bool isDelphi) {
+  return literalProblem(name, isDelphi);
+}
+
+std::optional<std::string> settingValueProblem(std::string_view value, bool isDelphi) {
+  const std::string type = GetValueType(value);
+  if (type == "integer") return integerProblem(value, isDelphi);
+  if (type == "double") return decimalProblem(value, isDelphi);
+  return literalProblem(value, isDelphi);
+}
+
+std::optional<std::string> resolutionProblem(std::string_view text) {
+  const std::string digits = trimControl(text);
+  const auto value = wholeNumber(digits);
+  if (!value || digits[0] == '0' || *value > static_cast<std::uint64_t>(kLargestResolution)) {
+    return "is not a whole number of pixels from 1 to " + std::to_string(kLargestResolution);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> channelCountProblem(std::string_view text) {
+  const auto value = wholeNumber(text);
+  if (!value || (text.size() > 1 && text[0] == '0') ||
+      *value > static_cast<std::uint64_t>(kLargestChannelCount)) {
+    return "is not a whole number from 0 to " + std::to_string(kLargestChannelCount);
+  }
+  return std::nullopt;
+}
+
+}  // namespace vlm

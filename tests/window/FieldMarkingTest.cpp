@@ -1,0 +1,155 @@
+// The window marks invalid fields as the user types and shows every problem of a create in one
+// box, writing nothing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "ProjectTemplates/ModalMessages.h"
+#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "ProjectTemplates/SettingsGrid.h"
+#include "SdkFixture.h"
+#include "base/SystemPlatform.h"
+
+using namespace vlm;
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  previousHandler(type, context, message);
+}
+
+const QColor kLightRed(255, 128, 128);
+
+QColor baseOf(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class FieldMarkingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(quietMessageHandler); }
+  void init();
+  void cleanup();
+
+  void invalidTextMarksTheFieldWithItsReason_data();
+  void invalidTextMarksTheFieldWithItsReason();
+  void projectNameRuleFollowsTheCompiler();
+  void invalidGridCellIsMarked();
+  void createShowsEveryProblemInOneBoxAndWritesNothing();
+
+ private:
+  template <typename T>
+  T* child(const char* name) {
+    T* found = window_->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no control %s", name);
+    return found;
+  }
+  void retype(QLineEdit* edit, const QString& text);
+  QString projectDir() const { return temp_->path() + QStringLiteral("/out"); }
+
+  SystemPlatform platform_;
+  std::unique_ptr<QTemporaryDir> temp_;
+  std::unique_ptr<TForm1> window_;
+  QStringList messages_;
+};
+
+void FieldMarkingTest::init() {
+  temp_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(temp_->isValid());
+  const QString projects = temp_->path() + QStringLiteral("/projects");
+  test::writeSdkFixture(projects);
+  qputenv("HOME", temp_->path().toUtf8());
+  qputenv("VlmProjects", projects.toUtf8());
+  messages_.clear();
+  setModalMessageFunction([this](QWidget*, const QString& text, const QString&) { messages_.append(text); });
+  window_ = std::make_unique<TForm1>(platform_, QStringList{QStringLiteral("vlm-project-creator")});
+  window_->show();
+  retype(child<QLineEdit>("editProjectDirectory"), projectDir());
+}
+
+void FieldMarkingTest::cleanup() {
+  window_.reset();
+  setModalMessageFunction({});
+  temp_.reset();
+}
+
+void FieldMarkingTest::retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void FieldMarkingTest::invalidTextMarksTheFieldWithItsReason_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("reason");
+  QTest::addRow("nul") << "editProjectName" << "nul" << "reserved device name";
+  QTest::addRow("Cam?") << "editProjectName" << "Cam?" << "holds \"?\"";
+  QTest::addRow("empty name") << "editProjectName" << "" << "project name is empty";
+  QTest::addRow("Delphi library") << "editProjectName" << "My Plugin" << "Delphi library name";
+  QTest::addRow("empty directory") << "editProjectDirectory" << "" << "project directory is empty";
+  QTest::addRow("x1") << "editVideoChannels" << "x1" << "not a whole number";
+  QTest::addRow("-5") << "editInputChannels" << "-5" << "not a whole number";
+}
+
+void FieldMarkingTest::invalidTextMarksTheFieldWithItsReason() {
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  QFETCH(QString, reason);
+  auto* edit = window_->findChild<QLineEdit*>(control);
+  QVERIFY2(edit != nullptr, qPrintable(control));
+  const QString validText = edit->text();
+  retype(edit, text);
+  QCOMPARE(baseOf(edit), kLightRed);
+  QVERIFY2(edit->toolTip().contains(reason), qPrintable(edit->toolTip()));
+  retype(edit, control == QLatin1String("editProjectDirectory") ? projectDir() : QStringLiteral("1"));
+  if (control == QLatin1String("editProjectName")) retype(edit, QStringLiteral("Cam"));
+  QVERIFY(baseOf(edit) != kLightRed);
+  QCOMPARE(edit->toolTip(), QString());
+}
+
+void FieldMarkingTest::projectNameRuleFollowsTheCompiler() {
+  auto* name = child<QLineEdit>("editProjectName");
+  retype(name, QStringLiteral("My Plugin"));  // the start-up compiler is Delphi 7
+  QCOMPARE(baseOf(name), kLightRed);
+  child<QComboBox>("comboBoxCompiler")->setCurrentText(QStringLiteral("VisualC 2008 (VC 9.0)"));
+  QVERIFY(baseOf(name) != kLightRed);
+  QCOMPARE(name->toolTip(), QString());
+}
+
+void FieldMarkingTest::invalidGridCellIsMarked() {
+  auto* grid = child<SettingsGrid>("ValueListEditorDevice");
+  grid->setCellText(0, 0, QStringLiteral("Gain"));
+  grid->setCellText(0, 1, QStringLiteral("E5"));
+  QVERIFY(grid->item(0, 1)->toolTip().contains(QLatin1String("no digit")));
+  QCOMPARE(grid->item(0, 1)->background().color(), kLightRed);
+  QCOMPARE(grid->item(0, 0)->toolTip(), QString());
+  grid->setCellText(0, 1, QStringLiteral("5"));
+  QCOMPARE(grid->item(0, 1)->toolTip(), QString());
+  QCOMPARE(grid->item(0, 1)->background().style(), Qt::NoBrush);
+}
+
+void FieldMarkingTest::createShowsEveryProblemInOneBoxAndWritesNothing() {
+  retype(child<QLineEdit>("editProjectName"), QStringLiteral("CON"));
+  retype(child<QLineEdit>("editVideoChannels"), QStringLiteral("x1"));
+  QTest::mouseClick(child<QPushButton>("ButtonGeneratePluginProject"), Qt::LeftButton);
+  QCOMPARE(messages_.size(), 1);
+  const QStringList lines = messages_.first().split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 2);
+  QVERIFY2(lines[0].contains(QLatin1String("reserved device name")), qPrintable(lines[0]));
+  QVERIFY2(lines[1].contains(QLatin1String("video channels")), qPrintable(lines[1]));
+  QVERIFY(!QDir(projectDir()).exists());
+}
+
+QTEST_MAIN(FieldMarkingTest)
+#include "FieldMarkingTest.moc"
