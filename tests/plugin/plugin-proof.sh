@@ -1,0 +1,437 @@
+#!/usr/bin/env bash
+# Plugin proof: writes one plugin project with vlm-create, builds its library the way the
+# project file describes, checks the library's exports and runs it in the SDK's test host.
+#
+#   plugin-proof.sh --platform linux|windows --target VC9_0|CB2009|Delphi2009
+#                   --variant NAME --vlm-create PROGRAM --host PROGRAM --work DIR
+#                   [--fpc-units DIR] [--object-cache DIR]
+#
+# linux: the C++ sources with g++ into a shared library, run by the Linux host.
+# windows: C++ sources with MinGW-w64 into a Windows x64 DLL, Delphi sources with Free Pascal
+#   for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh), run by
+#   PluginFormTest.exe under Wine (WINEPREFIX and friends come from the caller).
+# --object-cache: where the objects of the SDK's own C++ source are kept for the next plugin.
+#
+# The request is requests/NAME.json; a variant whose name starts with "all-actions" gets every
+# action of the catalog ticked as local and hooked action. Into the handlers of the actions
+# that the host sends (actions.txt), the proof writes one line that prints what the handler
+# received (ProofReport.h, ProofReport.pas). A C++ plugin with a multiple-instance callback
+# registers it, as its developer would, so that the host creates an instance through it.
+#
+# The host's output then has to hold a line that ends with each line of expected/NAME.txt; a line
+# there that starts with "!" must not occur anywhere in the output, "cpp:" or "delphi:" in front limits a line to
+# plugins of that language, "#" starts a comment.
+#
+# Everything goes below the work directory, which is emptied first; the host's output is
+# kept in host-output.txt. Exit 1 with the reason on stderr when anything fails.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+die() { echo "plugin-proof: $*" >&2; exit 2; }
+fail() { echo "plugin-proof ($platform $target $variant): $*" >&2; exit 1; }
+
+platform="" target="" variant="" vlm_create="" host="" work="" fpc_units="" object_cache=""
+while (($#)); do
+  case "$1" in
+    --platform) platform="$2"; shift 2 ;;
+    --target) target="$2"; shift 2 ;;
+    --variant) variant="$2"; shift 2 ;;
+    --vlm-create) vlm_create="$2"; shift 2 ;;
+    --host) host="$2"; shift 2 ;;
+    --work) work="$2"; shift 2 ;;
+    --fpc-units) fpc_units="$2"; shift 2 ;;
+    --object-cache) object_cache="$2"; shift 2 ;;
+    *) die "unknown argument $1" ;;
+  esac
+done
+[[ "$platform" == linux || "$platform" == windows ]] || die "--platform must be linux or windows"
+request="$here/requests/$variant.json"
+[[ -f "$request" ]] || die "no request $request"
+[[ -f "$here/expected/$variant.txt" ]] || die "no expectation $here/expected/$variant.txt"
+[[ -x "$vlm_create" ]] || die "vlm-create not found: $vlm_create"
+[[ -f "$host" ]] || die "test host not found: $host"
+[[ -n "$work" ]] || die "--work is missing"
+
+# ---- The targets -------------------------------------------------------------------------------
+# template directory | compiler name of vlm-create | language | project file suffix
+targets=(
+  "VC9_0|VisualC 2008 (VC 9.0)|cpp|vcproj"
+  "CB2009|CBuilder 2009 Codegear RAD Studio|cpp|cbproj"
+  "Delphi2009|Delphi 2009 - Codegear RAD Studio|delphi|dproj"
+)
+compiler_name="" language="" project_suffix=""
+for row in "${targets[@]}"; do
+  IFS='|' read -r directory name row_language suffix <<<"$row"
+  if [[ "$directory" == "$target" ]]; then
+    compiler_name="$name" language="$row_language" project_suffix="$suffix"
+  fi
+done
+[[ -n "$compiler_name" ]] || die "unknown target $target"
+[[ "$language" == cpp || "$platform" == windows ]] || die "Delphi plugins are built for windows only"
+if [[ "$language" == delphi ]]; then
+  [[ -f "$fpc_units/system.ppu" ]] || die "--fpc-units names no Free Pascal Win64 units: $fpc_units"
+fi
+
+# The bundled SDK beside the program: <sdk>/Bin/vlm-create; the projects name it as
+# $(VLMSDKPATH)\VlmRecPluginSDK
+sdk="$(cd "$(dirname "$vlm_create")/.." && pwd)"
+sdk_parent="$(dirname "$sdk")"
+unset VlmProjects
+export VLMSDKPATH="$sdk_parent"
+
+rm -rf "$work"
+mkdir -p "$work"
+project="$work/project"
+
+# ---- Generation --------------------------------------------------------------------------------
+extra=()
+if [[ "$variant" == all-actions* ]]; then
+  mapfile -t actions < <("$vlm_create" actions --json |
+                         sed -n 's/^    "name": "\([A-Za-z0-9_]*\)",$/\1/p')
+  ((${#actions[@]} > 300)) || fail "could not read the action catalog from vlm-create actions --json"
+  for action in "${actions[@]}"; do
+    extra+=(--local-action "$action" --hooked-action "$action")
+  done
+fi
+if ! output="$("$vlm_create" generate --request "$request" --compiler "$compiler_name" \
+      --project-dir "$project" "${extra[@]}" 2>&1)"; then
+  fail "vlm-create failed: $output"
+fi
+project_files=("$project"/*."$project_suffix")
+[[ -f "${project_files[0]}" ]] || fail "no .$project_suffix project file written"
+project_file="${project_files[0]}"
+project_name="$(basename "$project_file" ".$project_suffix")"
+
+# ---- What the handlers report ------------------------------------------------------------------
+# action | C++ line | Delphi line, with HANDLER for the handler's name (On or OnHook and the
+# action's name) and the handler's parameters as the SDK's dispatcher declares them
+reports=(
+  "CustomAction|ProofReport(\"HANDLER\").Add(\"aInt\", static_cast<long long>(aInt)).Add(\"aString\", aString).End();|ProofReportLine('HANDLER: aInt=' + IntToStr(aInt) + ' aString=' + UTF8Encode(WideString(aString)));"
+  "NQR71Temperature|ProofReport(\"HANDLER\").Add(\"aTemperature\", static_cast<double>(aTemperature)).End();|ProofReportLine('HANDLER: aTemperature=' + FloatToStr(aTemperature));"
+)
+
+# In each handler of the action, the "enter code" marker gives way to the report line (in the
+# file's own line ends). The handler's name comes from the last handler head above the marker:
+# "PluginContinueMode OnX(" in C++, "TActionDispatcher.OnX(" in Delphi.
+insert_report() {  # insert_report FILE ACTION LINE
+  local file="$1" action="$2" line="$3" head marker
+  if [[ "$language" == cpp ]]; then
+    head='PluginContinueMode[ \t]+On[A-Za-z0-9_]+'
+    marker="#pragma message(\"Enter code to handle action $action\")"
+  else
+    head='TActionDispatcher[.]On[A-Za-z0-9_]+'
+    marker="{\$Message Hint 'Enter code to handle action $action'}"
+  fi
+  awk -v head="$head" -v marker="$marker" -v action="$action" -v report="$line" '
+    match($0, head) {
+      handler = substr($0, RSTART, RLENGTH)
+      sub(/^.*[ \t.]/, "", handler)
+    }
+    {
+      cr = sub(/\r$/, "") ? "\r" : ""
+      text = $0
+      sub(/^[ \t]+/, "", text)
+      if (text == marker && (handler == "On" action || handler == "OnHook" action)) {
+        indent = substr($0, 1, length($0) - length(text))
+        text = report
+        gsub(/HANDLER/, handler, text)
+        print indent text cr
+      } else {
+        print $0 cr
+      }
+    }' "$file" >"$file.new"
+  mv "$file.new" "$file"
+}
+
+for row in "${reports[@]}"; do
+  IFS='|' read -r action cpp_line delphi_line <<<"$row"
+  if [[ "$language" == cpp ]]; then
+    for source in "$project"/*.cpp; do insert_report "$source" "$action" "$cpp_line"; done
+  else
+    for source in "$project"/*.pas; do insert_report "$source" "$action" "$delphi_line"; done
+  fi
+done
+if [[ "$language" == delphi ]]; then
+  # The unit that prints the report lines joins the main unit's uses clause
+  sed -i -E 's/^uses /uses ProofReport, /' "$project/PluginMain.pas"
+fi
+
+# ---- Registration of the multiple-instance callback ----------------------------------------------
+# The callback code that a C++ plugin of instance mode 1 or 2 gets is registered in place of the
+# device itself
+main_source="$project/$project_name.cpp"
+callback=""
+if [[ "$language" == cpp ]]; then
+  callback="$(grep -oE '__stdcall MultipleInstances[A-Za-z]*Callback\(' "$main_source" | head -n 1 |
+              sed -E 's/^__stdcall //; s/\($//' || true)"
+fi
+if [[ -n "$callback" ]]; then
+  sed -i -E "s/\bSetSimpleDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesSimpleDevice(pluginHandler, $callback,/
+             s/\bRegisterDualStreamDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesDualStreamDevice(pluginHandler, $callback,/" \
+    "$main_source"
+  grep -q "SetMultipleInstances[A-Za-z]*Device(pluginHandler, $callback," "$main_source" ||
+    fail "could not register the multiple-instance callback $callback in $main_source"
+fi
+
+# ---- The project file --------------------------------------------------------------------------
+# A path as a project file names it: backslashes, relative to the project, $(VLMSDKPATH) for the
+# SDK's parent directory
+resolve_path() {
+  local path="${1//\\//}"
+  path="${path//\$(VLMSDKPATH)/$sdk_parent}"
+  [[ "$path" == /* ]] || path="$project/${path#./}"
+  printf '%s\n' "$path"
+}
+
+# The C++ sources and include directories the project file names, one per line
+project_sources() {
+  if [[ "$project_suffix" == vcproj ]]; then
+    grep -oE 'RelativePath="[^"]*\.(cpp|c|cxx)"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/'
+  else
+    grep -oE '<CppCompile Include="[^"]*"' "$project_file" | sed -E 's/^<CppCompile Include="(.*)"$/\1/'
+  fi
+}
+project_resources() {
+  if [[ "$project_suffix" == vcproj ]]; then
+    grep -oE 'RelativePath="[^"]*\.rc"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/' || true
+  else
+    grep -oE '<ResourceCompile Include="[^"]*"' "$project_file" |
+      sed -E 's/^<ResourceCompile Include="(.*)"$/\1/' || true
+  fi
+}
+project_include_dirs() {
+  if [[ "$project_suffix" == vcproj ]]; then
+    grep -oE 'AdditionalIncludeDirectories="[^"]*"' "$project_file" | head -n 1 |
+      sed -E 's/^AdditionalIncludeDirectories="(.*)"$/\1/' | tr ';' '\n'
+  else
+    grep -oE '<IncludePath>[^<]*</IncludePath>' "$project_file" | head -n 1 |
+      sed -E 's|^<IncludePath>(.*)</IncludePath>$|\1|' | tr ';' '\n' | grep -v '^\$(IncludePath)$' || true
+  fi
+}
+project_def_file() {
+  if [[ "$project_suffix" == vcproj ]]; then
+    grep -oE 'ModuleDefinitionFile="[^"]*"' "$project_file" | head -n 1 |
+      sed -E 's/^ModuleDefinitionFile="(.*)"$/\1/' || true
+  else
+    grep -oE '<DefFile Include="[^"]*"|<ILINK_DefFile>[^<]*' "$project_file" | head -n 1 |
+      sed -E 's/^<DefFile Include="(.*)"$/\1/; s/^<ILINK_DefFile>//' || true
+  fi
+}
+project_unit_dirs() {
+  grep -oE '<DCC_UnitSearchPath>[^<]*</DCC_UnitSearchPath>' "$project_file" | head -n 1 |
+    sed -E 's|^<DCC_UnitSearchPath>(.*)</DCC_UnitSearchPath>$|\1|' | tr ';' '\n' |
+    grep -v '^\$(DCC_UnitSearchPath)$' || true
+}
+
+# ---- Build -------------------------------------------------------------------------------------
+# The interface IDs for the ATL stand-in: one specialization of AtlInterfaceId per interface that
+# the SDK's headers give a __declspec(uuid("...")), with the interface declared ahead
+write_interface_ids() {  # write_interface_ids FILE
+  local id name
+  {
+    echo "// Written by plugin-proof.sh from the SDK's headers: the interface IDs for atlbase.h"
+    echo "#ifndef VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
+    echo "#define VLM_TEST_ATL_STAND_IN_INTERFACE_IDS_H"
+    { grep -rhoE '__declspec\(uuid\("[0-9A-Fa-f-]{36}"\)\)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*' \
+        "$sdk/include" || true; } |
+      sed -E 's/^__declspec\(uuid\("([^"]*)"\)\)[[:space:]]+(.*)$/\1 \2/' | sort -u |
+      while read -r id name; do
+        local hex="${id//-/}"
+        printf 'struct %s;\n' "$name"
+        printf 'template <> inline const GUID& ATL::AtlInterfaceId<%s>()\n{\n' "$name"
+        printf '    static const GUID id = { 0x%s, 0x%s, 0x%s, { 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s, 0x%s } };\n' \
+          "${hex:0:8}" "${hex:8:4}" "${hex:12:4}" "${hex:16:2}" "${hex:18:2}" "${hex:20:2}" \
+          "${hex:22:2}" "${hex:24:2}" "${hex:26:2}" "${hex:28:2}" "${hex:30:2}"
+        printf '    return id;\n}\n'
+      done
+    echo "#endif"
+  } >"$1"
+}
+
+if [[ "$platform" == linux ]]; then library="$work/lib$project_name.so"; else library="$work/$project_name.dll"; fi
+
+# Compiles one C++ source into an object. A source of the SDK is the same for every plugin of a
+# platform: its object is kept in the object cache, under the hash of the SDK's headers and the
+# compiler's command line, and made once even when several proofs run at the same time.
+compile_cpp() {  # compile_cpp SOURCE OBJECT COMPILER OPTIONS...
+  local source="$1" object="$2" output
+  shift 2
+  if [[ -n "$object_cache" && "$source" == "$sdk"/* ]]; then
+    local key cached
+    key="$( { cat "$sdk"/include/*; printf '%s\n' "$source" "$@"; } | sha1sum | cut -c1-16)"
+    cached="$object_cache/$(basename "$source" .cpp)-$key.o"
+    mkdir -p "$object_cache"
+    (
+      flock 9
+      [[ -f "$cached" ]] || compile_cpp_now "$source" "$cached.part" "$@"
+      [[ ! -f "$cached.part" ]] || mv "$cached.part" "$cached"
+    ) 9>"$object_cache/.lock"
+    cp "$cached" "$object"
+  else
+    compile_cpp_now "$source" "$object" "$@"
+  fi
+}
+compile_cpp_now() {  # compile_cpp_now SOURCE OBJECT COMPILER OPTIONS...
+  local source="$1" object="$2" compiler="$3" output
+  shift 3
+  if ! output="$("$compiler" "$@" -c "$source" -o "$object" 2>&1)"; then
+    grep -v -e 'note: #pragma message' -e '^ *[0-9]* | #pragma message' -e '^ *| *\^' \
+      -e 'In member function' <<<"$output" >&2 || true
+    fail "$(basename "$source") does not compile"
+  fi
+}
+
+build_cpp() {
+  local sources=() includes=() objects=() source path def index=0
+  while IFS= read -r source; do
+    [[ -n "$source" ]] || continue
+    path="$(resolve_path "$source")"
+    [[ -f "$path" ]] || fail "the project file names $source, which does not exist ($path)"
+    sources+=("$path")
+  done < <(project_sources)
+  ((${#sources[@]} > 0)) || fail "the project file names no C++ source"
+  while IFS= read -r source; do
+    [[ -n "$source" ]] || continue
+    path="$(resolve_path "$source")"
+    # An include directory that does not exist is skipped, as the IDE's compilers do
+    [[ ! -d "$path" ]] || includes+=(-I "$path")
+  done < <(project_include_dirs)
+
+  mkdir -p "$work/atl" "$work/objects"
+  write_interface_ids "$work/atl/AtlStandInInterfaceIds.h"
+  local compiler linker options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
+                                 -include "$here/ProofReport.h" -I "$work/atl")
+  if [[ "$platform" == linux ]]; then
+    compiler="${CXX_FOR_PLUGINS:-g++}"
+    # Outside Windows the SDK's headers do not include <atlbase.h>: the stand-in goes first
+    # Hidden by default, as in a DLL: only what the SDK marks for export is exported
+    options+=(-fPIC -fvisibility=hidden -include "$here/AtlStandIn/atlbase.h")
+    linker=(-shared -Wl,--no-undefined)
+  else
+    compiler="x86_64-w64-mingw32-g++-posix"
+    options+=(-I "$here/AtlStandIn")
+    linker=(-shared -static)
+  fi
+  for source in "${sources[@]}"; do
+    index=$((index + 1))
+    compile_cpp "$source" "$work/objects/$index.o" "$compiler" "${options[@]}" "${includes[@]}"
+    objects+=("$work/objects/$index.o")
+  done
+
+  if [[ "$platform" == windows ]]; then
+    # The resources (icon, version information) with the resource compiler of MinGW
+    while IFS= read -r source; do
+      [[ -n "$source" ]] || continue
+      path="$(resolve_path "$source")"
+      [[ -f "$path" ]] || fail "the project file names $source, which does not exist ($path)"
+      index=$((index + 1))
+      if ! output="$(cd "$(dirname "$path")" && x86_64-w64-mingw32-windres -c 1252 "${includes[@]}" \
+            -O coff "$(basename "$path")" -o "$work/objects/$index.o" 2>&1)"; then
+        echo "$output" >&2
+        fail "the resources $source do not compile"
+      fi
+      objects+=("$work/objects/$index.o")
+    done < <(project_resources)
+    # The module definition file that names the exports, where the project has one
+    def="$(project_def_file)"
+    if [[ -n "$def" ]]; then
+      path="$(resolve_path "$def")"
+      [[ -f "$path" ]] || fail "the project file names the module definition $def, which does not exist"
+      objects+=("$path")
+    fi
+  fi
+  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" -o "$library" 2>&1)"; then
+    echo "$output" >&2
+    fail "the plugin does not link"
+  fi
+}
+
+build_delphi() {
+  local units=() dir path out="$work/units"
+  mkdir -p "$out"
+  while IFS= read -r dir; do
+    [[ -n "$dir" ]] || continue
+    path="$(resolve_path "$dir")"
+    [[ ! -d "$path" ]] || units+=(-Fu"$path")
+  done < <(project_unit_dirs)
+  cp "$here/ProofReport.pas" "$project/"
+  # The IDE writes the project's resource file (icon, version information) when it first opens
+  # the project; here it is made from the project's icon
+  if grep -qiE '^\{\$R \*\.res\}' "$project/$project_name.dpr" && [[ ! -f "$project/$project_name.res" ]]; then
+    local icon_script="$work/ide-resources.rc"
+    : >"$icon_script"
+    [[ ! -f "$project/PluginIcon.ico" ]] || echo 'MAINICON ICON "PluginIcon.ico"' >"$icon_script"
+    if ! output="$(cd "$project" && x86_64-w64-mingw32-windres -O res "$icon_script" \
+          -o "$project_name.res" 2>&1)"; then
+      echo "$output" >&2
+      fail "could not write the project's resource file"
+    fi
+  fi
+  if ! output="$(cd "$project" && "${VLM_PPCX64:-ppcx64}" -Twin64 -Px86_64 -Mdelphi -n -vew \
+        -Fu"$fpc_units" "${units[@]}" -FU"$out" -FE"$work" "$project_name.dpr" 2>&1)"; then
+    grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2
+    fail "the plugin does not build"
+  fi
+  [[ -f "$library" ]] || fail "Free Pascal wrote no $library"
+}
+
+if [[ "$language" == cpp ]]; then build_cpp; else build_delphi; fi
+
+# ---- Exports -----------------------------------------------------------------------------------
+# A plugin library exports exactly one entry point, PluginRequest, with its plain name
+if [[ "$platform" == linux ]]; then
+  # The standard library's templates keep their default visibility and are left aside
+  symbols="$(nm -D --defined-only "$library" | awk '$2 ~ /^[TtWw]$/ && $3 != "_init" && $3 != "_fini" {print $3}')"
+  exported="$(paste <(echo "$symbols") <(echo "$symbols" | c++filt) |
+              grep -vE $'\t'"(.*(std|__gnu_cxx)::|operator (new|delete))" | cut -f1 || true)"
+  [[ "$exported" == PluginRequest ]] ||
+    fail "the library must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
+else
+  exported="$(x86_64-w64-mingw32-objdump -p "$library" |
+              sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')"
+  [[ "$exported" == PluginRequest ]] ||
+    fail "the DLL must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
+fi
+
+# ---- Run in the test host ----------------------------------------------------------------------
+actions="$here/actions.txt"
+if [[ "$platform" == linux ]]; then
+  run=(timeout 60 "$host" "$library" "$actions")
+else
+  to_windows() { printf 'Z:%s' "${1//\//\\}"; }
+  run=(timeout 120 wine "$host" "$(to_windows "$library")" "$(to_windows "$actions")")
+fi
+status=0
+(cd "$work" && "${run[@]}") >"$work/host-output.txt" 2>&1 || status=$?
+tr -d '\r' <"$work/host-output.txt" >"$work/host-output.lf.txt"
+((status == 0)) || { cat "$work/host-output.lf.txt" >&2; fail "the test host ended with $status"; }
+
+missing=0
+while read -r line; do
+  [[ -n "$line" && "$line" != '#'* ]] || continue
+  case "$line" in
+    cpp:* | delphi:*)
+      [[ "$line" == "$language:"* ]] || continue
+      line="${line#*:}"
+      line="${line#"${line%%[! ]*}"}"
+      ;;
+  esac
+  if [[ "$line" == '!'* ]]; then
+    if grep -qF -- "${line#!}" "$work/host-output.lf.txt"; then
+      echo "unexpected in the host's output: ${line#!}" >&2
+      missing=$((missing + 1))
+    fi
+  elif ! awk -v want="$line" '
+         { sub(/[ \t]+$/, ""); if (length($0) >= length(want) && substr($0, length($0) - length(want) + 1) == want) found = 1 }
+         END { exit !found }' "$work/host-output.lf.txt"; then
+    echo "missing from the host's output: $line" >&2
+    missing=$((missing + 1))
+  fi
+done <"$here/expected/$variant.txt"
+if ((missing > 0)); then
+  echo "---- the host's output:" >&2
+  cat "$work/host-output.lf.txt" >&2
+  fail "$missing expectations not met"
+fi
+echo "plugin-proof ($platform $target $variant): built, exports checked, ran in the host"
