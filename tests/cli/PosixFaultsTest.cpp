@@ -253,24 +253,35 @@ TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
 }
 
 // Values that hold placeholders multiply: a plugin name of 20,000 "{actionCode}" with every
-// action ticked (a 255 KB request) would make a main source of gigabytes. The run stops at the
-// bound of one generated file, says so, and exits 1, also under a memory limit.
-TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsStoppedAtItsBound) {
-  write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n");
+// action ticked (a 255 KB request) would make a main source of gigabytes. Such a name is longer
+// than the device properties hold and is refused at once. A name short enough to pass, with a
+// large DLL directory, still multiplies: the run stops at the bound of one generated file, says
+// so, and exits 1, also under a memory limit.
+TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
+  write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n// {binDir}\r\n");
   const CliResult catalog = runVlmCreate("actions --json");
   ASSERT_EQ(catalog.exitCode, 0);
   nlohmann::json names = nlohmann::json::array();
   for (const auto& action : nlohmann::json::parse(catalog.out)) names.push_back(action["name"]);
-  std::string pluginName;
-  for (int i = 0; i < 20000; ++i) pluginName += "{actionCode}";
-  const nlohmann::json request = {{"pluginName", pluginName}, {"localActions", names}, {"hookedActions", names}};
-  ASSERT_GT(request.dump().size(), 250000u);
+  std::string longName;
+  for (int i = 0; i < 20000; ++i) longName += "{actionCode}";
+  const nlohmann::json flood = {{"pluginName", longName}, {"localActions", names}, {"hookedActions", names}};
+  ASSERT_GT(flood.dump().size(), 250000u);
+  const CliResult refused = run("--request -", flood.dump());
+  EXPECT_EQ(refused.exitCode, 2) << refused.err;
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("plugin name"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(projectDir));
 
+  std::string shortName;
+  for (int i = 0; i < 15; ++i) shortName += "{binDir}";
+  const nlohmann::json multiplying = {{"pluginName", shortName},
+                                      {"pluginDestinationDir", std::string(8 << 20, 'd')}};
   rlimit limit{};
   ::getrlimit(RLIMIT_AS, &limit);
   const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
   ::setrlimit(RLIMIT_AS, &lowered);
-  const CliResult result = run("--request -", request.dump());
+  const CliResult result = run("--request -", multiplying.dump());
   ::setrlimit(RLIMIT_AS, &limit);
 
   EXPECT_EQ(result.exitCode, 1) << result.err;

@@ -25,13 +25,6 @@ const std::string kDialogDir = kSdk + "/TemplatesSettingsDialog/CPP/VC7_1";
 const std::string kOut = "/home/alice/Plugins/Cam";
 const std::string kError = "#### Error creating / copying " + kOut;
 
-std::vector<std::string> allActionNames() {
-  VectorCheckList list;
-  FillActionCheckList(list);
-  list.setAllTicked(true);
-  return tickedActionNames(list.rows);
-}
-
 class CreateCommandFaultTest : public ::testing::Test {
  protected:
   CreateCommandFaultTest() {
@@ -187,25 +180,28 @@ TEST_F(CreateCommandFaultTest, FailedWritesAreNamedWithTheSystemsReason) {
   }
 }
 
-// Values that hold placeholders are inserted as typed, and later replacements fill those too:
-// a plugin name of many "{actionCode}" with every action ticked (a request of 255 KB) would be
-// gigabytes. The run stops before building it, says why, and writes nothing of that file.
+// Values that hold placeholders are inserted as typed, and later replacements fill those too: a
+// plugin name of "{binDir}" fifteen times with a DLL directory of 8 MiB would make a main source
+// of 120 MiB. The run stops before building it, says why, and writes nothing of that file.
 TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
   struct Row {
     const char* name;
     std::function<void(ProjectRequest&)> arrange;
   };
   const Row rows[] = {
-      {"placeholder in the plugin name, all actions",
-       [](ProjectRequest& r) {
-         for (int i = 0; i < 20000; ++i) r.pluginName += "{actionCode}";
-         r.localActions = allActionNames();
-         r.hookedActions = allActionNames();
-       }},
       {"placeholder in the plugin name, large destination",
        [](ProjectRequest& r) {
-         for (int i = 0; i < 100; ++i) r.pluginName += "{binDir}";
-         r.pluginDestinationDir = std::string(1 << 20, 'd');
+         r.pluginName.clear();
+         for (int i = 0; i < 15; ++i) r.pluginName += "{binDir}";
+         r.pluginDestinationDir = std::string(8 << 20, 'd');
+       }},
+      {"placeholder in the plugin name and the description, large destination",
+       [](ProjectRequest& r) {
+         r.pluginName.clear();
+         r.pluginDescription.clear();
+         for (int i = 0; i < 10; ++i) r.pluginName += "{binDir}";
+         for (int i = 0; i < 10; ++i) r.pluginDescription += "{binDir}";
+         r.pluginDestinationDir = std::string(4 << 20, 'd');
        }},
   };
   for (const Row& row : rows) {
@@ -214,7 +210,7 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
     platform.files.erase(kOut + "/Cam.cpp");
     run(true);
     const std::vector<std::string> expectedTail = {"Creating file " + kOut + "/Cam.cpp", kError};
-    ASSERT_GE(host.log.size(), 2u) << row.name;
+    ASSERT_GE(host.log.size(), 2u) << row.name << (host.messages.empty() ? "" : ": " + host.messages.front().text);
     EXPECT_EQ(std::vector<std::string>(host.log.end() - 2, host.log.end()), expectedTail) << row.name;
     EXPECT_EQ(host.besideLog, std::vector<std::string>{"cannot write " + kOut +
                                                        "/Cam.cpp: the generated file would be larger "
