@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "base/Paths.h"
 #include "base/SystemPlatform.h"
@@ -170,6 +172,45 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   unsigned long long size = 0;
   if (!source.isOpen() || !isRegularFile(source.get(), size)) return false;
   return writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); });
+}
+
+std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
+  if (hasOverlongName(widePath(path))) return std::string("File name too long");
+  return std::nullopt;
+}
+
+namespace {
+
+// A hold on a project directory: a named mutex of this session, named after the directory's
+// full path in one letter case, so that nothing is left in the directory.
+class MutexHold final : public DirectoryHold {
+ public:
+  explicit MutexHold(HANDLE mutex) : mutex_(mutex) {}
+  ~MutexHold() override {
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+
+ private:
+  HANDLE mutex_;
+};
+
+std::wstring holdName(const std::string& path) {
+  std::wstring full = widePath(normalizePath(path));
+  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+  const std::size_t hash = std::hash<std::wstring>{}(full);
+  return L"Local\\vlm-create-" + std::to_wstring(hash);
+}
+
+}  // namespace
+
+std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& path, bool wait) {
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, holdName(path).c_str());
+  if (mutex == nullptr) return std::make_unique<DirectoryHold>();  // nothing to hold it with
+  const DWORD result = WaitForSingleObject(mutex, wait ? INFINITE : 0);
+  if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) return std::make_unique<MutexHold>(mutex);
+  CloseHandle(mutex);
+  return nullptr;
 }
 
 }  // namespace vlm
