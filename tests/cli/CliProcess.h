@@ -193,6 +193,7 @@ inline CliResult runVlmCreate(const std::string& arguments,
   std::ofstream(io.path() / "in", std::ios::binary) << input;
   CliResult result;
 #ifdef _WIN32
+  (void)runner;  // the tests that run it as another user are POSIX-only
   result.exitCode = runProcess(VLM_CREATE_PATH, shellWords(arguments), environment, io.path() / "in",
                                io.path() / "out", io.path() / "err");
 #else
