@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/ActionCheckList.h"
+#include "base/Paths.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
 #include "support/FakePlatform.h"
@@ -18,11 +19,13 @@
 namespace vlm {
 namespace {
 
-const std::string kProjects = "/p/Projects";
-const std::string kSdk = kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-const std::string kPluginDir = kSdk + "/Templates/CPP/VC7_1";
-const std::string kDialogDir = kSdk + "/TemplatesSettingsDialog/CPP/VC7_1";
-const std::string kOut = "/home/alice/Plugins/Cam";
+using test::fakePath;
+
+const std::string kProjects = fakePath("/p/Projects");
+const std::string kSdk = fakePath(fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK"));
+const std::string kPluginDir = fakePath(fakePath(kSdk + "/Templates/CPP/VC7_1"));
+const std::string kDialogDir = fakePath(fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1"));
+const std::string kOut = fakePath("/home/alice/Plugins/Cam");
 const std::string kError = "#### Error creating / copying " + kOut;
 
 class CreateCommandFaultTest : public ::testing::Test {
@@ -30,12 +33,12 @@ class CreateCommandFaultTest : public ::testing::Test {
   CreateCommandFaultTest() {
     platform.setVariable("VlmProjects", kProjects);
     platform.setVariable("VLMSDKPATH", "/sdk");
-    platform.addFile(kPluginDir + "/PluginActions.cpp", "// actions\r\n");
-    platform.addFile(kPluginDir + "/VlmPluginVC7_1.cpp", "// {binDir}\r\n{devprop}\r\n");
-    platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj", "Name=\"{projectname}\"\r\n");
-    platform.addFile(kPluginDir + "/VlmPluginVC7_1.vcproj._UserConfig_.user", "user\r\n");
-    platform.addFile(kDialogDir + "/VlmPluginDialogVC7_1.vcproj", "Name=\"{projectname}\"\r\n");
-    platform.addFile(kDialogDir + "/Dialog.h", "// {projectname}\r\n");
+    platform.addFile(fakePath(kPluginDir + "/PluginActions.cpp"), "// actions\r\n");
+    platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), "// {binDir}\r\n{devprop}\r\n");
+    platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj"), "Name=\"{projectname}\"\r\n");
+    platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj._UserConfig_.user"), "user\r\n");
+    platform.addFile(fakePath(kDialogDir + "/VlmPluginDialogVC7_1.vcproj"), "Name=\"{projectname}\"\r\n");
+    platform.addFile(fakePath(kDialogDir + "/Dialog.h"), "// {projectname}\r\n");
     request.compiler = "VisualC 2003 (VC 7.1)";
     request.projectName = "Cam";
     request.projectDirectory = kOut;
@@ -92,8 +95,8 @@ std::map<std::string, FileChange> with(std::map<std::string, FileChange> changes
 }
 
 void editMainSourceAndActions(test::FakePlatform& p) {
-  p.files[kOut + "/Cam.cpp"] += "// the user's handler\r\n";
-  p.files[kOut + "/PluginActions.cpp"] = "// the user's actions\r\n";
+  p.files[fakePath(kOut + "/Cam.cpp")] += "// the user's handler\r\n";
+  p.files[fakePath(kOut + "/PluginActions.cpp")] = "// the user's actions\r\n";
 }
 
 const OverwriteRow kOverwriteRows[] = {
@@ -102,11 +105,11 @@ const OverwriteRow kOverwriteRows[] = {
      with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
     {"EditedFilesReplacedWithConsent", editMainSourceAndActions, true, CreateCommandResult::Done,
      with(kAllIdentical, {{"Cam.cpp", FileChange::Replaced}, {"PluginActions.cpp", FileChange::Replaced}})},
-    {"DeletedFileIsCreatedAgain", [](test::FakePlatform& p) { p.files.erase(kOut + "/Dialog.h"); }, false,
+    {"DeletedFileIsCreatedAgain", [](test::FakePlatform& p) { p.files.erase(fakePath(kOut + "/Dialog.h")); }, false,
      CreateCommandResult::Done, with(kAllIdentical, {{"Dialog.h", FileChange::Created}})},
-    {"UnreadableFileCountsAsChanged", [](test::FakePlatform& p) { p.unreadable.insert(kOut + "/Cam.vcproj"); },
+    {"UnreadableFileCountsAsChanged", [](test::FakePlatform& p) { p.unreadable.insert(fakePath(kOut + "/Cam.vcproj")); },
      false, CreateCommandResult::Declined, with(kAllIdentical, {{"Cam.vcproj", FileChange::Replaced}})},
-    {"UsersOwnFilesAreNotTheRunsBusiness", [](test::FakePlatform& p) { p.addFile(kOut + "/notes.txt", "mine"); },
+    {"UsersOwnFilesAreNotTheRunsBusiness", [](test::FakePlatform& p) { p.addFile(fakePath(kOut + "/notes.txt"), "mine"); },
      false, CreateCommandResult::Done, kAllIdentical},
 };
 
@@ -124,7 +127,7 @@ TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
 
   EXPECT_EQ(shown, row.shown);
   std::map<std::string, std::string> expected = row.outcome == CreateCommandResult::Declined ? beforeSecondRun : generated;
-  if (row.outcome == CreateCommandResult::Done && platform.hasFile(kOut + "/notes.txt")) expected["notes.txt"] = "mine";
+  if (row.outcome == CreateCommandResult::Done && platform.hasFile(fakePath(kOut + "/notes.txt"))) expected["notes.txt"] = "mine";
   EXPECT_EQ(projectFiles(), expected);  // byte for byte
   EXPECT_EQ(host.log.empty(), row.outcome == CreateCommandResult::Declined);
 }
@@ -153,20 +156,20 @@ TEST_F(CreateCommandFaultTest, FailedWritesAreNamedWithTheSystemsReason) {
     std::vector<std::string> besideLog;
   };
   const Row rows[] = {
-      {"filled file", [](test::FakePlatform& p) { p.unwritable.insert(kOut + "/Cam.vcproj"); },
-       {"cannot write " + kOut + "/Cam.vcproj: Permission denied (injected)"}},
-      {"byte copy", [](test::FakePlatform& p) { p.unwritable.insert(kOut + "/PluginActions.cpp"); },
-       {"cannot copy " + kPluginDir + "/PluginActions.cpp to " + kOut + "/PluginActions.cpp: Permission denied (injected)"}},
+      {"filled file", [](test::FakePlatform& p) { p.unwritable.insert(fakePath(kOut + "/Cam.vcproj")); },
+       {"cannot write " + fakePath(kOut + "/Cam.vcproj: Permission denied (injected)")}},
+      {"byte copy", [](test::FakePlatform& p) { p.unwritable.insert(fakePath(kOut + "/PluginActions.cpp")); },
+       {"cannot copy " + fakePath(kPluginDir + "/PluginActions.cpp to ") + fakePath(kOut + "/PluginActions.cpp: Permission denied (injected)")}},
       {"directory",
        [](test::FakePlatform& p) {
          p.directories.erase(kOut);
          p.uncreatable.insert(kOut);
        },
        {"cannot create directory " + kOut + ": Permission denied (injected)",
-        "cannot copy " + kPluginDir + "/PluginActions.cpp to " + kOut + "/PluginActions.cpp: No such file or directory",
-        "cannot write " + kOut + "/Cam.cpp: No such file or directory",
+        "cannot copy " + fakePath(kPluginDir + "/PluginActions.cpp to ") + fakePath(kOut + "/PluginActions.cpp: No such file or directory"),
+        "cannot write " + fakePath(kOut + "/Cam.cpp: No such file or directory"),
         "cannot create directory " + kOut + ": Permission denied (injected)",
-        "cannot write " + kOut + "/Dialog.h: No such file or directory"}},
+        "cannot write " + fakePath(kOut + "/Dialog.h: No such file or directory")}},
   };
   for (const Row& row : rows) {
     test::FakePlatform pristine = platform;
@@ -207,16 +210,16 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
   for (const Row& row : rows) {
     request.createDialogProject = false;
     row.arrange(request);
-    platform.files.erase(kOut + "/Cam.cpp");
+    platform.files.erase(fakePath(kOut + "/Cam.cpp"));
     run(true);
-    const std::vector<std::string> expectedTail = {"Creating file " + kOut + "/Cam.cpp", kError};
+    const std::vector<std::string> expectedTail = {"Creating file " + fakePath(kOut + "/Cam.cpp"), kError};
     ASSERT_GE(host.log.size(), 2u) << row.name << (host.messages.empty() ? "" : ": " + host.messages.front().text);
     EXPECT_EQ(std::vector<std::string>(host.log.end() - 2, host.log.end()), expectedTail) << row.name;
-    EXPECT_EQ(host.besideLog, std::vector<std::string>{"cannot write " + kOut +
-                                                       "/Cam.cpp: the generated file would be larger "
-                                                       "than 64 MiB; the run stops"})
+    EXPECT_EQ(host.besideLog, std::vector<std::string>{"cannot write " + fakePath(kOut + "/Cam.cpp") +
+                                                       ": the generated file would be larger than 64 MiB; "
+                                                       "the run stops"})
         << row.name;
-    EXPECT_FALSE(platform.hasFile(kOut + "/Cam.cpp")) << row.name;
+    EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/Cam.cpp"))) << row.name;
     request = ProjectRequest{};
     request.compiler = "VisualC 2003 (VC 7.1)";
     request.projectName = "Cam";
@@ -242,13 +245,13 @@ TEST_F(CreateCommandFaultTest, NamesInTheUserConfigurationFileStayNames) {
     platform.computer = row.computer;
     platform.user = row.user;
     run(true);
-    EXPECT_TRUE(platform.hasFile(kOut + "/" + row.fileName)) << row.computer << " " << row.user;
+    EXPECT_TRUE(platform.hasFile(kOut + std::string(1, kPathSeparator) + row.fileName)) << row.computer << " " << row.user;
     for (const auto& [path, bytes] : platform.files) {
-      const bool insideProject = path.rfind(kOut + "/", 0) == 0 && path.find('/', kOut.size() + 1) == std::string::npos;
-      const bool insideSdk = path.rfind(kSdk + "/", 0) == 0;
+      const bool insideProject = path.rfind(fakePath(kOut + "/"), 0) == 0 && path.find('/', kOut.size() + 1) == std::string::npos;
+      const bool insideSdk = path.rfind(fakePath(kSdk + "/"), 0) == 0;
       EXPECT_TRUE(insideProject || insideSdk) << path;
     }
-    platform.files.erase(kOut + "/" + row.fileName);
+    platform.files.erase(kOut + std::string(1, kPathSeparator) + row.fileName);
   }
 }
 

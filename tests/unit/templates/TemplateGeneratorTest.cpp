@@ -114,11 +114,11 @@ TEST_F(TemplateGeneratorTest, EachProjectGetsOneFreshGuidSharedByItsProjectFiles
   generate(vc9.pluginTemplate, false, false);
   generate(vc9.dialogTemplate, false, true);
 
-  EXPECT_EQ(platform.file(kOut + "/Cam.vcproj"), "P{00000000-0000-4000-8000-000000000001}");
-  EXPECT_EQ(platform.file(kOut + "/Cam.sln"), "S{00000000-0000-4000-8000-000000000001}");
-  EXPECT_EQ(platform.file(kOut + "/PluginActions.cpp"), "{projectguid}");
-  EXPECT_EQ(platform.file(kOut + "/CamDialog.vcproj"), "D{00000000-0000-4000-8000-000000000002}");
-  EXPECT_EQ(platform.file(kOut + "/Other.h"), "{projectguid}");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")), "P{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.sln")), "S{00000000-0000-4000-8000-000000000001}");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/PluginActions.cpp")), "{projectguid}");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/CamDialog.vcproj")), "D{00000000-0000-4000-8000-000000000002}");
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Other.h")), "{projectguid}");
 }
 
 TEST_F(TemplateGeneratorTest, DelphiMainSourceKeepsItsNameWhateverItsCase) {
