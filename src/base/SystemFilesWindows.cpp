@@ -137,11 +137,33 @@ bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fi
   return false;
 }
 
+// What the system says of its last failure, as one line.
+std::string lastErrorText() {
+  const DWORD code = GetLastError();
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+      reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  std::wstring message = length != 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
+  if (text != nullptr) LocalFree(text);
+  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
+                              message.back() == L'.')) {
+    message.pop_back();
+  }
+  return message.empty() ? "system error " + std::to_string(code) : narrow(message);
+}
+
 }  // namespace
 
 bool SystemPlatform::createDirectory(const std::string& path) {
   const std::wstring directory = widePath(path);
-  return !hasOverlongName(directory) && CreateDirectoryW(directory.c_str(), nullptr) != 0;
+  if (hasOverlongName(directory)) {
+    lastFailure_ = "File name too long";
+    return false;
+  }
+  if (CreateDirectoryW(directory.c_str(), nullptr) != 0) return true;
+  lastFailure_ = lastErrorText();
+  return false;
 }
 
 std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
@@ -164,14 +186,20 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 }
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
-  return writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); });
+  if (writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
+  lastFailure_ = hasOverlongName(widePath(path)) ? "File name too long" : lastErrorText();
+  return false;
 }
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   OpenFile source(openForReading(widePath(from)));
   unsigned long long size = 0;
-  if (!source.isOpen() || !isRegularFile(source.get(), size)) return false;
-  return writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); });
+  if (source.isOpen() && isRegularFile(source.get(), size) &&
+      writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); })) {
+    return true;
+  }
+  lastFailure_ = hasOverlongName(widePath(to)) ? "File name too long" : lastErrorText();
+  return false;
 }
 
 std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {

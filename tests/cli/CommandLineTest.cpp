@@ -75,11 +75,16 @@ TEST(RequestCommand, PrintsTheStartUpRequestWithEveryKey) {
   ScratchDir home;
   const CliResult result = runVlmCreate("request", {{"HOME", home.path().string()}});
   ASSERT_EQ(result.exitCode, 0) << result.err;
+#ifdef _WIN32
+  const std::string startDirectory = "c:\\Velmorand\\NewPlugins";  // the Windows start-up directory
+#else
+  const std::string startDirectory = (home.path() / "Velmorand/NewPlugins").string();
+#endif
   const json expected = {
       {"compiler", "Delphi 7"},
       {"guiFramework", "-"},
       {"projectName", "Enter_Project_Name"},
-      {"projectDirectory", (home.path() / "Velmorand/NewPlugins").string()},
+      {"projectDirectory", startDirectory},
       {"pluginDestinationDir", "c:\\Velmorand\\PluginDLL\\MediaPlugins"},
       {"pluginName", "Enter_Name_of_Plugin"},
       {"serialNumber", "Enter_Serial_Number_of_plugin"},
