@@ -279,7 +279,10 @@ TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
                                       {"pluginDestinationDir", std::string(8 << 20, 'd')}};
   rlimit limit{};
   ::getrlimit(RLIMIT_AS, &limit);
-  const rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
+  rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
+#if defined(__SANITIZE_ADDRESS__)
+  lowered = limit;  // AddressSanitizer reserves terabytes of address space: no limit there
+#endif
   ::setrlimit(RLIMIT_AS, &lowered);
   const CliResult result = run("--request -", multiplying.dump());
   ::setrlimit(RLIMIT_AS, &limit);
