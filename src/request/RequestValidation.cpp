@@ -181,6 +181,11 @@ class Validation {
       add("projectName", words + " " + *problem);
       return;
     }
+    if (isInBlankSeparatedLists() && name.find(' ') != std::string::npos) {
+      add("projectName", words + " cannot be used in the C++Builder 6 project's file lists, which "
+                                 "blanks separate: it holds a blank");
+      return;
+    }
     if (utf16Length(name) + kLongestFileNameSuffix > kWindowsNameLimit) {
       add("projectName", words + " is too long: with what the project's file names add to it, they "
                                  "pass the " + std::to_string(kWindowsNameLimit) +
@@ -215,6 +220,13 @@ class Validation {
       }
     }
     return std::nullopt;
+  }
+
+  // A C++Builder 6 project lists its object and resource files, the project's own among them, in
+  // one attribute with blanks between them.
+  bool isInBlankSeparatedLists() const {
+    return target_.pluginTemplate.projectBaseName == "VlmPluginBCB6" &&
+           (request_.createPluginProject || request_.createDialogProject);
   }
 
   void checkProjectDirectory() {

@@ -115,7 +115,11 @@ TEST(RequestValidation, ProjectNameIsAnIdentifierWhereTheTargetWritesOne) {
       {kVc9Cli, true, false, "My Plugin", ""},
       // plain C++ targets write the name only into file names and strings
       {kVc9, true, true, "My Plugin", ""},
-      {"CBuilder 6", true, true, "1 A&B", ""},
+      {"CBuilder 6", true, true, "1A&B", ""},
+      {"CBuilder 2009 Codegear RAD Studio", true, true, "My Plugin", ""},
+      // a C++Builder 6 project's object and resource lists are separated by blanks
+      {"CBuilder 6", true, false, "My Plugin", "C++Builder 6 project's file lists, which blanks separate: it holds a blank"},
+      {"CBuilder 6", false, true, "My Plugin", "holds a blank"},
   };
   for (const Case& c : cases) {
     ProjectRequest request = requestFor(c.compiler);
