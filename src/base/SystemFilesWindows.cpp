@@ -1,9 +1,8 @@
 // The file operations of SystemPlatform on Windows, with the wide API.
 //
-// A file that does not exist yet is created and written in place: if the write fails, the file is
-// removed again and nothing is left. A file that exists is never written in place: the new content
-// goes to a staging file beside it (a fresh random name, created exclusively) that replaces it once
-// complete, so that a write failing half-way leaves the old file as it was.
+// No file is written in place: the new content goes to a staging file beside the target (a fresh
+// random name, created exclusively) that takes the target's name once complete, so that a file
+// appears whole or not at all, and a write failing half-way leaves an old file as it was.
 #if defined(_WIN32)
 
 #include <windows.h>
@@ -101,25 +100,22 @@ HANDLE createForWriting(const std::wstring& path, DWORD disposition) {
   return CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A name such as "nul" or "con" opens a device, whatever the directory: nothing would reach the
+// disk. The name itself is opened, not what a link there points to.
+bool namesDevice(const std::wstring& path) {
+  OpenFile existing(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return existing.isOpen() && GetFileType(existing.get()) != FILE_TYPE_DISK;
+}
+
 // Writes one file through `fill`, which gets a handle open for writing at the file's start.
 bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fill) {
   const std::wstring target = widePath(path);
-  if (hasOverlongName(target)) return false;
-  OpenFile created(createForWriting(target, CREATE_NEW));
-  // A reserved name such as "nul" or "con" opens a device, whatever the directory: nothing would
-  // reach the disk.
-  if (created.isOpen() && GetFileType(created.get()) != FILE_TYPE_DISK) return false;
-  if (created.isOpen()) {
-    if (fill(created.get()) && created.close()) return true;
-    DeleteFileW(target.c_str());
-    return false;
-  }
-  const DWORD error = GetLastError();
-  if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || isDirectory(target)) return false;
+  if (hasOverlongName(target) || isDirectory(target) || namesDevice(target)) return false;
 
-  // The new content goes to a staging file beside the target, created exclusively under a fresh
-  // name (another is drawn when one is taken), and is renamed over the target: a link at the
-  // target's name is replaced, never written through.
+  // The staging file is created exclusively under a fresh name (another is drawn when one is
+  // taken) and renamed over the target: a link at the target's name is replaced, never written
+  // through.
   std::wstring staging;
   HANDLE handle = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && handle == INVALID_HANDLE_VALUE; ++attempt) {
@@ -133,7 +129,9 @@ bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fi
       MoveFileExW(staging.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
+  const DWORD error = GetLastError();
   DeleteFileW(staging.c_str());
+  SetLastError(error);  // the reason of the failure, not of the clean-up
   return false;
 }
 
