@@ -4,34 +4,9 @@
 #include "codegen/CodeTemplates.h"
 #include "request/BatchMode.h"
 #include "request/Startup.h"
-#include "templates/Messages.h"
 
 namespace vlm::cli {
 namespace {
-
-// Passes everything on and notes whether a run failed.
-class FailureWatchingHost final : public Host {
- public:
-  explicit FailureWatchingHost(Host& host) : host_(host) {}
-
-  void appendLog(const std::string& line) override {
-    if (line.rfind(kErrorLinePrefix, 0) == 0) failed_ = true;
-    host_.appendLog(line);
-  }
-
-  void showMessage(const std::string& text, const std::string& caption) override {
-    if (caption == kTemplateDirectoryMissingCaption) failed_ = true;
-    host_.showMessage(text, caption);
-  }
-
-  void reportBesideLog(const std::string& line) override { host_.reportBesideLog(line); }
-
-  bool failed() const { return failed_; }
-
- private:
-  Host& host_;
-  bool failed_ = false;
-};
 
 // An empty root would put the test projects below the file system's root.
 void refuseEmptyRoot(const CreateAllOptions& options) {
@@ -54,17 +29,16 @@ CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options) {
   return command;
 }
 
-int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Host& host) {
+int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host) {
   refuseEmptyRoot(options);
-  FailureWatchingHost watchingHost(host);
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);
-  RequestBatchDriver driver(request, platform, watchingHost, codeTemplates);
+  RequestBatchDriver driver(request, platform, host, codeTemplates);
   const std::string testRoot =
       options.root ? batchTestRootFromDirectory(*options.root) : batchTestRoot(platform);
   RunBatchMode(testRoot, driver);
-  return watchingHost.failed() ? 1 : 0;
+  return host.failed() ? 1 : 0;
 }
 
 }  // namespace vlm::cli

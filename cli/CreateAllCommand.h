@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "base/Host.h"
+#include "CliHost.h"
 #include "base/Platform.h"
 
 namespace vlm::cli {
@@ -19,7 +19,7 @@ struct CreateAllOptions {
 CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options);
 
 // Runs all twenty projects, whatever fails on the way. 0 when no run logged an error line and no
-// template directory was missing, 1 otherwise.
-int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Host& host);
+// template directory was missing (as the host records), 1 otherwise.
+int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host);
 
 }  // namespace vlm::cli
