@@ -56,10 +56,7 @@ void throwValueProblems(const ProjectRequest& request) {
 void validateRequest(ProjectRequest& request) {
   validateCompiler(request.compiler);
   validateCategory(request.pluginCategory);
-  throwValueProblems(request);
-  if (request.instanceMode < 0 || request.instanceMode > 2) {
-    throw RequestError("instance mode must be 0, 1 or 2");
-  }
+  throwValueProblems(request);  // the instance mode among them
   validateActions(request.localActions, "local action");
   validateActions(request.hookedActions, "hooked action");
 }
