@@ -3,18 +3,13 @@
 #include <iostream>
 
 #include "CliHost.h"
+#include "CommandLineRequest.h"
 #include "DryRunPlatform.h"
 #include "PlannedFilesReport.h"
-#include "RequestError.h"
-#include "RequestFile.h"
-#include "RequestFlags.h"
-#include "RequestJson.h"
 #include "RequestValidation.h"
 #include "SomethingToDo.h"
-#include "base/Utf8Path.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
-#include "request/Startup.h"
 #include "templates/CompilerTargets.h"
 
 namespace vlm::cli {
@@ -22,9 +17,7 @@ namespace vlm::cli {
 namespace {
 
 ProjectRequest buildRequest(const GenerateOptions& options, const Platform& platform) {
-  ProjectRequest request = startupRequest(platform);
-  if (!options.requestFile.empty()) applyRequestJson(readRequestText(options.requestFile), request);
-  applyRequestFlags(options.fields, request);
+  ProjectRequest request = commandLineRequest(options.requestFile, options.fields, platform);
   validateRequest(request);
   requireSomethingToDo(request);
   // Ticking the dialog project in the window puts the compiler's framework into the framework

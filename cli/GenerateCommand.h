@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "RequestFile.h"
 #include "RequestFlags.h"
 #include "base/Platform.h"
 

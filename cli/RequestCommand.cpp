@@ -1,8 +1,7 @@
 #include "RequestCommand.h"
 
-#include "GenerateCommand.h"
+#include "CommandLineRequest.h"
 #include "RequestJson.h"
-#include "request/Startup.h"
 
 namespace vlm::cli {
 
@@ -15,10 +14,7 @@ CLI::App* setupRequestCommand(CLI::App& parent, RequestOptions& options) {
 }
 
 int runRequestCommand(const RequestOptions& options, const Platform& platform, std::ostream& out) {
-  ProjectRequest request = startupRequest(platform);
-  if (!options.requestFile.empty()) applyRequestJson(readRequestText(options.requestFile), request);
-  applyRequestFlags(options.fields, request);
-  out << requestJsonText(request);
+  out << requestJsonText(commandLineRequest(options.requestFile, options.fields, platform));
   return 0;
 }
 
