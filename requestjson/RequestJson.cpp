@@ -57,25 +57,10 @@ std::vector<GridRow> readRows(const json& value, const std::string& key) {
 
 using FieldReader = std::function<void(const json&, const std::string&, ProjectRequest&)>;
 
-template <typename Member>
-FieldReader text(Member member) {
-  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readText(v, k); };
-}
-template <typename Member>
-FieldReader count(Member member) {
-  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readCount(v, k); };
-}
-template <typename Member>
-FieldReader flag(Member member) {
-  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readFlag(v, k); };
-}
-template <typename Member>
-FieldReader names(Member member) {
-  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readNames(v, k); };
-}
-template <typename Member>
-FieldReader rows(Member member) {
-  return [member](const json& v, const std::string& k, ProjectRequest& r) { r.*member = readRows(v, k); };
+// A field read by one of the readers above.
+template <typename Member, typename Read>
+FieldReader field(Member member, Read read) {
+  return [member, read](const json& v, const std::string& k, ProjectRequest& r) { r.*member = read(v, k); };
 }
 
 void readInstanceMode(const json& value, const std::string& key, ProjectRequest& request) {
@@ -87,27 +72,27 @@ void readInstanceMode(const json& value, const std::string& key, ProjectRequest&
 
 const std::map<std::string, FieldReader>& fieldReaders() {
   static const std::map<std::string, FieldReader> readers = {
-      {"compiler", text(&ProjectRequest::compiler)},
-      {"guiFramework", text(&ProjectRequest::guiFramework)},
-      {"projectName", text(&ProjectRequest::projectName)},
-      {"projectDirectory", text(&ProjectRequest::projectDirectory)},
-      {"pluginDestinationDir", text(&ProjectRequest::pluginDestinationDir)},
-      {"pluginName", text(&ProjectRequest::pluginName)},
-      {"serialNumber", text(&ProjectRequest::serialNumber)},
-      {"pluginCategory", text(&ProjectRequest::pluginCategory)},
-      {"pluginDescription", text(&ProjectRequest::pluginDescription)},
-      {"videoChannels", count(&ProjectRequest::videoChannels)},
-      {"inputChannels", count(&ProjectRequest::inputChannels)},
-      {"outputChannels", count(&ProjectRequest::outputChannels)},
-      {"dualStream", flag(&ProjectRequest::dualStream)},
+      {"compiler", field(&ProjectRequest::compiler, readText)},
+      {"guiFramework", field(&ProjectRequest::guiFramework, readText)},
+      {"projectName", field(&ProjectRequest::projectName, readText)},
+      {"projectDirectory", field(&ProjectRequest::projectDirectory, readText)},
+      {"pluginDestinationDir", field(&ProjectRequest::pluginDestinationDir, readText)},
+      {"pluginName", field(&ProjectRequest::pluginName, readText)},
+      {"serialNumber", field(&ProjectRequest::serialNumber, readText)},
+      {"pluginCategory", field(&ProjectRequest::pluginCategory, readText)},
+      {"pluginDescription", field(&ProjectRequest::pluginDescription, readText)},
+      {"videoChannels", field(&ProjectRequest::videoChannels, readCount)},
+      {"inputChannels", field(&ProjectRequest::inputChannels, readCount)},
+      {"outputChannels", field(&ProjectRequest::outputChannels, readCount)},
+      {"dualStream", field(&ProjectRequest::dualStream, readFlag)},
       {"instanceMode", readInstanceMode},
-      {"localActions", names(&ProjectRequest::localActions)},
-      {"hookedActions", names(&ProjectRequest::hookedActions)},
-      {"deviceSettingRows", rows(&ProjectRequest::deviceSettingRows)},
-      {"channelSettingRows", rows(&ProjectRequest::channelSettingRows)},
-      {"resolutionRows", rows(&ProjectRequest::resolutionRows)},
-      {"createPluginProject", flag(&ProjectRequest::createPluginProject)},
-      {"createDialogProject", flag(&ProjectRequest::createDialogProject)},
+      {"localActions", field(&ProjectRequest::localActions, readNames)},
+      {"hookedActions", field(&ProjectRequest::hookedActions, readNames)},
+      {"deviceSettingRows", field(&ProjectRequest::deviceSettingRows, readRows)},
+      {"channelSettingRows", field(&ProjectRequest::channelSettingRows, readRows)},
+      {"resolutionRows", field(&ProjectRequest::resolutionRows, readRows)},
+      {"createPluginProject", field(&ProjectRequest::createPluginProject, readFlag)},
+      {"createDialogProject", field(&ProjectRequest::createDialogProject, readFlag)},
   };
   return readers;
 }
