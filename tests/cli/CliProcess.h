@@ -6,18 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
-#include <process.h>
 #else
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
+
+#include "support/DiskFiles.h"
 
 namespace vlm::test {
 
@@ -31,11 +30,6 @@ inline std::string shellQuote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
-}
-
-inline std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A path from UTF-8 text and back: std::string means the ANSI code page to a path on Windows.
@@ -52,20 +46,12 @@ inline std::string inDirectory(const std::string& directory, const std::string& 
   return (std::filesystem::path(directory) / name).string();
 }
 
-inline int currentProcessId() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return ::getpid();
-#endif
-}
-
 // A scratch directory removed at the end of the test.
 class ScratchDir {
  public:
   ScratchDir() {
     path_ = std::filesystem::temp_directory_path() /
-            ("vlm-cli-" + std::to_string(currentProcessId()) + "-" + std::to_string(counter()++));
+            ("vlm-cli-" + std::to_string(processId()) + "-" + std::to_string(counter()++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CliProcess.h"
+#include "ScratchSdkFixture.h"
 
 namespace vlm::test {
 namespace {
@@ -221,18 +221,11 @@ TEST(RequestCommand, PrintedRequestReadsBackUnchanged) {
 
 // A small SDK below a VlmProjects directory: the VC 9.0 plugin tree, whose main source shows the
 // handlers of the ticked actions, and its dialog tree.
-class GenerateCommandTest : public ::testing::Test {
+class GenerateCommandTest : public ScratchSdkTest {
  protected:
   GenerateCommandTest() {
-    const fs::path sdk = projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "{actionCode}");
-    write(sdk / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{projectname}");
-    environment = {{"VlmProjects", projects.path().string()}, {"VLMSDKPATH", "sdk"}};
-  }
-
-  static void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "{actionCode}");
+    write(sdk() / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{projectname}");
   }
 
   CliResult generate(const std::string& more, const std::string& input = "") const {
@@ -243,10 +236,6 @@ class GenerateCommandTest : public ::testing::Test {
 
   std::string projectDir() const { return (output.path() / "Cam").string(); }
   std::string mainSource() const { return slurp(fs::path(projectDir()) / "Cam.cpp"); }
-
-  ScratchDir projects;
-  ScratchDir output;
-  std::map<std::string, std::string> environment;
 };
 
 TEST_F(GenerateCommandTest, ActionFlagsAddToTheRequestFilesActions) {

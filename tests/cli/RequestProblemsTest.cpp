@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
-#include "CliProcess.h"
+#include "ScratchSdkFixture.h"
 
 namespace vlm::test {
 namespace {
@@ -13,20 +12,13 @@ namespace fs = std::filesystem;
 
 // A small SDK below a VlmProjects directory: the VC 9.0 and Delphi 7 plugin trees, whose main
 // sources hold only the device properties.
-class RequestProblemsTest : public ::testing::Test {
+class RequestProblemsTest : public ScratchSdkTest {
  protected:
   RequestProblemsTest() {
-    const fs::path sdk = projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "{devprop}");
-    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj", "<P Name=\"{projectname}\"/>\r\n");
-    write(sdk / "Templates/Delphi/Delphi7/PluginMain.pas", "{devprop}");
-    write(sdk / "Templates/Delphi/Delphi7/VlmPluginDelphi7.dpr", "library {projectname};\r\n");
-    environment = {{"VlmProjects", projects.path().string()}, {"VLMSDKPATH", "sdk"}};
-  }
-
-  static void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "{devprop}");
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj", "<P Name=\"{projectname}\"/>\r\n");
+    write(sdk() / "Templates/Delphi/Delphi7/PluginMain.pas", "{devprop}");
+    write(sdk() / "Templates/Delphi/Delphi7/VlmPluginDelphi7.dpr", "library {projectname};\r\n");
   }
 
   static std::vector<std::string> lines(const std::string& text) {
@@ -37,10 +29,6 @@ class RequestProblemsTest : public ::testing::Test {
   }
 
   std::string projectDir() const { return (output.path() / "Out").string(); }
-
-  ScratchDir projects;
-  ScratchDir output;
-  std::map<std::string, std::string> environment;
 };
 
 // Every problem of the request, one line each on stderr, exit 2, and nothing on disk.

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CliProcess.h"
+#include "ScratchSdkFixture.h"
 
 namespace vlm::test {
 namespace {
@@ -12,20 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A small SDK below a VlmProjects directory: one plugin and one dialog tree of the VC 9.0 row.
-class VlmCreateTest : public ::testing::Test {
+class VlmCreateTest : public ScratchSdkTest {
  protected:
   VlmCreateTest() {
-    const fs::path sdk = projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK";
-    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "// {binDir}\r\n");
-    write(sdk / "Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj", "<P Name=\"{projectname}\"/>\r\n");
-    write(sdk / "Templates/CPP/VC9_0/PluginActions.cpp", "// actions\r\n");
-    write(sdk / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{projectname}");
-    environment = {{"VlmProjects", projects.path().string()}, {"VLMSDKPATH", "sdk"}};
-  }
-
-  static void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "// {binDir}\r\n");
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj", "<P Name=\"{projectname}\"/>\r\n");
+    write(sdk() / "Templates/CPP/VC9_0/PluginActions.cpp", "// actions\r\n");
+    write(sdk() / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{projectname}");
   }
 
   std::string projectDir() const { return (output.path() / "Cam").string(); }
@@ -33,10 +26,6 @@ class VlmCreateTest : public ::testing::Test {
     return "generate --compiler 'VisualC 2008 (VC 9.0)' --project-name Cam --project-dir " +
            shellQuote(projectDir()) + " " + more;
   }
-
-  ScratchDir projects;
-  ScratchDir output;
-  std::map<std::string, std::string> environment;
 };
 
 TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
@@ -55,9 +44,7 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
 }
 
 TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkUnlessOneIsGiven) {
-  write(projects.path() / "Media/VlmMediaAPI/SDK/VlmRecPluginSDK/TemplatesSettingsDialog/CPP/VC9_0/"
-                          "VlmPluginDialogVC9_0.vcproj",
-        "{frameworkType}");
+  write(sdk() / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{frameworkType}");
   EXPECT_EQ(runVlmCreate(vc9("--dialog"), environment).exitCode, 0);
   EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
   EXPECT_EQ(runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);

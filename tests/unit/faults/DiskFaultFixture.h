@@ -3,22 +3,14 @@
 // template tree below a scratch directory.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "base/SystemPlatform.h"
 #include "codegen/CodeTemplates.h"
+#include "support/DiskFiles.h"
 #include "support/FakePlatform.h"
 #include "templates/TemplateGenerator.h"
 
@@ -26,13 +18,10 @@ namespace vlm {
 
 namespace fs = std::filesystem;
 
-inline int processId() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return ::getpid();
-#endif
-}
+using test::processId;
+using test::slurp;
+using test::tree;
+using test::write;
 
 // The real file system with the environment of the test instead of the process's.
 class DiskPlatform final : public Platform {
@@ -72,26 +61,6 @@ class DiskPlatform final : public Platform {
  private:
   SystemPlatform disk;
 };
-
-inline std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Every name below a directory, relative, written with "/", sorted.
-inline std::vector<std::string> tree(const fs::path& root) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    names.push_back(fs::relative(entry.path(), root).generic_string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class DiskFaultTest : public ::testing::Test {
  protected:
