@@ -1,6 +1,5 @@
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ProjectTemplates/AttentionColour.h"
 #include "ProjectTemplates/BrowseStartFolder.h"
 #include "ProjectTemplates/CheckListAdapter.h"
 #include "ProjectTemplates/CreateOutcome.h"
@@ -55,14 +55,6 @@ std::string ss(const QString& text) { return text.toStdString(); }
 // A button caption shows every "&" of the name instead of taking it as a shortcut mark.
 QString asCaption(const std::string& text) {
   return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QColor attentionColour() { return QColor(kAttentionRed, kAttentionGreen, kAttentionBlue); }
-
-void setBaseColour(QLineEdit* edit, const QColor& colour) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, colour);
-  edit->setPalette(palette);
 }
 
 // A directory shown from its beginning.
@@ -631,7 +623,7 @@ void TForm1::editActionFilterChange() {
 }
 
 void TForm1::clearAttention(QLineEdit* edit) {
-  setBaseColour(edit, QApplication::palette(edit).color(QPalette::Base));
+  restoreBaseColour(edit);
   markInvalidFields();  // an invalid name keeps its marking
 }
 

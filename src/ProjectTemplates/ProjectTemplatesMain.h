@@ -29,11 +29,6 @@ class Host;
 class SettingsGrid;
 class UpDownEdit;
 
-// Background of the two name fields until a key is released in them.
-inline constexpr int kAttentionRed = 255;
-inline constexpr int kAttentionGreen = 128;
-inline constexpr int kAttentionBlue = 128;
-
 class TForm1 final : public QWidget {
   Q_OBJECT
 
