@@ -504,21 +504,9 @@ void TForm1::FormCreate(const QStringList& arguments) {
   localActions_->listFilled();
   hookedActions_->listFilled();
 
-  const ProjectRequest startup = startupRequest(platform_);
-  editProjectName_->setText(qs(startup.projectName));
-  setDirectoryText(editProjectDirectory_, qs(startup.projectDirectory));
-  setDirectoryText(editPluginDestinationDir_, qs(startup.pluginDestinationDir));
-  editHardwareSubType_->setText(qs(startup.pluginName));
-  editSerialNumber_->setText(qs(startup.serialNumber));
-  editPluginDescription_->setText(qs(startup.pluginDescription));
-  videoChannels_->setText(qs(startup.videoChannels));
-  inputChannels_->setText(qs(startup.inputChannels));
-  outputChannels_->setText(qs(startup.outputChannels));
-  checkBoxDualStream_->setChecked(startup.dualStream);
-  comboBoxInstanceMode_->setCurrentIndex(startup.instanceMode);
+  showDeviceValues(startupRequest(platform_));
   setBaseColour(editProjectName_, attentionColour());
   setBaseColour(editHardwareSubType_, attentionColour());
-  serialFollower_.reset(startup.pluginName, startup.serialNumber);
 
   UpdateGenerateButton();
   for (SettingsGrid* grid :
@@ -527,6 +515,23 @@ void TForm1::FormCreate(const QStringList& arguments) {
   }
 
   if (arguments.size() >= 2 && arguments.at(1) == kBatchArgument) runBatchMode();
+}
+
+void TForm1::showDeviceValues(const ProjectRequest& request) {
+  editProjectName_->setText(qs(request.projectName));
+  setDirectoryText(editProjectDirectory_, qs(request.projectDirectory));
+  setDirectoryText(editPluginDestinationDir_, qs(request.pluginDestinationDir));
+  editHardwareSubType_->setText(qs(request.pluginName));
+  editSerialNumber_->setText(qs(request.serialNumber));
+  serialFollower_.reset(request.pluginName, request.serialNumber);
+  comboBoxPluginCategory_->setCurrentIndex(
+      comboBoxPluginCategory_->findText(qs(request.pluginCategory), Qt::MatchExactly));
+  editPluginDescription_->setText(qs(request.pluginDescription));
+  videoChannels_->setText(qs(request.videoChannels));
+  inputChannels_->setText(qs(request.inputChannels));
+  outputChannels_->setText(qs(request.outputChannels));
+  checkBoxDualStream_->setChecked(request.dualStream);
+  comboBoxInstanceMode_->setCurrentIndex(request.instanceMode);
 }
 
 ProjectRequest TForm1::readRequest() const {
