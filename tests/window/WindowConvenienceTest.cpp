@@ -119,9 +119,7 @@ void WindowConvenienceTest::cleanup() {
 
 std::unique_ptr<TForm1> WindowConvenienceTest::openWindow(Platform& platform) {
   auto window = std::make_unique<TForm1>(platform, QStringList{QStringLiteral("vlm-project-creator")});
-  window->show();
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+  test::showActive(*window);
   return window;
 }
 

@@ -99,11 +99,7 @@ void WindowTest::cleanup() {
 
 std::unique_ptr<TForm1> WindowTest::openWindow(const QStringList& arguments) {
   auto window = std::make_unique<TForm1>(platform_, arguments);
-  if (!window->batchModeRan()) {
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
-  }
+  if (!window->batchModeRan()) test::showActive(*window);
   return window;
 }
 

@@ -27,6 +27,12 @@ void useTestDirectories(const QString& home, const QString& projectsDir) {
   qunsetenv("VLMBINPATH");
 }
 
+void showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) qWarning("window not active");
+}
+
 void retype(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

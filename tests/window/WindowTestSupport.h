@@ -24,6 +24,9 @@ T* control(QWidget& window, const char* name) {
   return found;
 }
 
+// Shows the window and waits until it is the active one (a warning when it does not become so).
+void showActive(QWidget& window);
+
 // Focuses the edit, selects its text, deletes it and types the new text key by key.
 void retype(QLineEdit* edit, const QString& text);
 
