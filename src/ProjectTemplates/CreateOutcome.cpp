@@ -5,8 +5,6 @@
 namespace vlm {
 namespace {
 
-constexpr std::string_view kCreatingFilePrefix = "Creating file ";
-
 QString filesWritten(int count, const QString& directory) {
   const QString files = count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
   return QStringLiteral("%1 written to %2").arg(files, directory);

@@ -22,9 +22,9 @@ namespace {
 using test::fakePath;
 
 const std::string kProjects = fakePath("/p/Projects");
-const std::string kSdk = fakePath(fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK"));
-const std::string kPluginDir = fakePath(fakePath(kSdk + "/Templates/CPP/VC7_1"));
-const std::string kDialogDir = fakePath(fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1"));
+const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
+const std::string kPluginDir = fakePath(kSdk + "/Templates/CPP/VC7_1");
+const std::string kDialogDir = fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1");
 const std::string kOut = fakePath("/home/alice/Plugins/Cam");
 const std::string kError = "#### Error creating / copying " + kOut;
 
