@@ -1,10 +1,17 @@
-// The random part of staging file names, the same on every system.
+// Staging file names, the same on every system.
 #include <cstdint>
 #include <random>
 
 #include "base/SystemPlatform.h"
 
 namespace vlm {
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* kSeparators = "\\/";
+#else
+constexpr const char* kSeparators = "/";
+#endif
 
 std::string stagingFileName() {
   // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
@@ -18,6 +25,16 @@ std::string stagingFileName() {
   std::string name(kStagingPrefix);
   for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
   return name;
+}
+
+}  // namespace
+
+std::string stagingPathBeside(const std::string& target) {
+  // Everything up to the target's last separator, that separator included: "/" and "C:\" stay
+  // roots, and a bare name gets a bare staging name in the same directory.
+  const std::size_t lastSeparator = target.find_last_of(kSeparators);
+  const std::size_t directoryLength = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+  return target.substr(0, directoryLength) + stagingFileName();
 }
 
 }  // namespace vlm

@@ -18,8 +18,6 @@
 #include <cstring>
 #include <functional>
 
-#include "base/Paths.h"
-
 #include "base/SystemPlatform.h"
 
 namespace vlm {
@@ -109,9 +107,8 @@ std::string directoryOf(const std::string& path) {
 // A fresh staging file beside `path`, created exclusively: an entry that is already there under the
 // drawn name (a file, or a link, which is never followed) makes another name be drawn.
 OpenFile createStagingFile(const std::string& path, mode_t mode, std::string& stagingPath) {
-  const std::string directory = directoryOf(path);
   for (int attempt = 0; attempt < 16; ++attempt) {
-    stagingPath = joinPath(directory, stagingFileName());
+    stagingPath = stagingPathBeside(path);
     OpenFile staged(::open(stagingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (staged.isOpen() || errno != EEXIST) return OpenFile(staged.release());
   }

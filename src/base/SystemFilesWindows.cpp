@@ -81,6 +81,7 @@ bool copyAll(HANDLE from, HANDLE to) {
 // NTFS and FAT hold at most 255 UTF-16 code units in one name. A longer one is refused here, as
 // the disk would refuse it: not every layer below says so (Wine cuts such a name short).
 constexpr std::size_t kLongestName = 255;
+constexpr const char* kNameTooLong = "File name too long";
 
 bool hasOverlongName(std::wstring_view path) {
   std::size_t length = 0;
@@ -119,7 +120,7 @@ bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fi
   std::wstring staging;
   HANDLE handle = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-    staging = widePath(joinPath(parentPath(path), stagingFileName()));
+    staging = widePath(stagingPathBeside(path));
     handle = createForWriting(staging, CREATE_NEW);
     if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
   }
@@ -156,7 +157,7 @@ std::string lastErrorText() {
 bool SystemPlatform::createDirectory(const std::string& path) {
   const std::wstring directory = widePath(path);
   if (hasOverlongName(directory)) {
-    lastFailure_ = "File name too long";
+    lastFailure_ = kNameTooLong;
     return false;
   }
   if (CreateDirectoryW(directory.c_str(), nullptr) != 0) return true;
@@ -185,7 +186,7 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
   if (writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
-  lastFailure_ = hasOverlongName(widePath(path)) ? "File name too long" : lastErrorText();
+  lastFailure_ = hasOverlongName(widePath(path)) ? kNameTooLong : lastErrorText();
   return false;
 }
 
@@ -196,12 +197,12 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
       writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); })) {
     return true;
   }
-  lastFailure_ = hasOverlongName(widePath(to)) ? "File name too long" : lastErrorText();
+  lastFailure_ = hasOverlongName(widePath(to)) ? kNameTooLong : lastErrorText();
   return false;
 }
 
 std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
-  if (hasOverlongName(widePath(path))) return std::string("File name too long");
+  if (hasOverlongName(widePath(path))) return std::string(kNameTooLong);
   return std::nullopt;
 }
 

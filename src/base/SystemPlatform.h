@@ -7,13 +7,14 @@
 namespace vlm {
 
 // How the name of a staging file begins: the file new content goes to before it is renamed over
-// its target. The rest of the name is random (stagingFileName).
+// its target. The rest of the name is random (stagingPathBeside).
 inline constexpr std::string_view kStagingPrefix = ".vlm-partial-";
 
-// A fresh staging file name: kStagingPrefix and sixteen random hexadecimal digits. No file the
-// tool writes has such a name, and a file of the user's that has one is never opened: staging
-// files are created exclusively, and another name is drawn when one is taken.
-std::string stagingFileName();
+// A fresh staging file path in the directory of `target`: kStagingPrefix and sixteen random
+// hexadecimal digits. No file the tool writes has such a name, and a file of the user's that has
+// one is never opened: staging files are created exclusively, and another name is drawn when one
+// is taken.
+std::string stagingPathBeside(const std::string& target);
 
 class SystemPlatform final : public Platform {
  public:
