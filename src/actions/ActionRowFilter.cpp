@@ -3,33 +3,16 @@
 #include <algorithm>
 
 #include "actions/ActionCheckList.h"
+#include "base/Text.h"
 
 namespace vlm {
-namespace {
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool containsIgnoringCase(std::string_view text, std::string_view part) {
-  const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                                 [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
-  return found != text.end();
-}
-
-std::string_view trimmedFilter(std::string_view filterText) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  while (!filterText.empty() && blank(filterText.front())) filterText.remove_prefix(1);
-  while (!filterText.empty() && blank(filterText.back())) filterText.remove_suffix(1);
-  return filterText;
-}
-
-}  // namespace
-
-bool isEmptyActionFilter(std::string_view filterText) { return trimmedFilter(filterText).empty(); }
+bool isEmptyActionFilter(std::string_view filterText) { return isBlank(filterText); }
 
 bool actionMatchesFilter(const ActionEntry& entry, std::string_view filterText) {
-  const std::string_view filter = trimmedFilter(filterText);
-  return containsIgnoringCase(entry.name, filter) ||
-         containsIgnoringCase(actionGroups()[entry.group].label, filter);
+  const std::string filter = trimControl(filterText);
+  return containsIgnoreAsciiCase(entry.name, filter) ||
+         containsIgnoreAsciiCase(actionGroups()[entry.group].label, filter);
 }
 
 std::vector<bool> shownActionRows(std::string_view filterText) {

@@ -99,6 +99,8 @@ std::string withNativeSeparators(std::string_view path) {
 
 }  // namespace
 
+std::size_t pathRootLength(std::string_view path) { return rootOf(path).length; }
+
 std::string normalizePath(std::string_view path) {
   const PathRoot root = rootOf(path);
   std::vector<std::string_view> parts;

@@ -31,6 +31,11 @@ std::string parentPath(std::string_view path);
 // The value of an environment variable with one trailing separator dropped; empty when unset.
 std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name);
 
+// The length of the text that names a path's root: a drive ("C:"), a share ("\\server\share"), or a
+// "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share"); 0 for any other path
+// (a leading separator is not counted).
+std::size_t pathRootLength(std::string_view path);
+
 // Resolves "." and ".." entries and repeated separators lexically, with the native separator.
 // ".." never climbs above the root: a leading separator, a drive ("C:\"), a share
 // ("\\server\share") or a "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share").

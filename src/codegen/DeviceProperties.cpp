@@ -20,8 +20,6 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
-std::string escapeDelphiText(std::string_view text) { return escapeDelphiString(text); }
-
 // C++ wide string literal: L"...", escaped for C++.
 std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppString(text) + "\""; }
 
@@ -33,8 +31,8 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view pluginName,
                                           std::string_view serialNumber,
                                           std::string_view pluginCategory) {
-  const std::string name = escapeDelphiText(pluginName);
-  const std::string serial = escapeDelphiText(serialNumber);
+  const std::string name = escapeDelphiString(pluginName);
+  const std::string serial = escapeDelphiString(serialNumber);
   const std::string category = "pc" + std::string(pluginCategory);
   const std::size_t width =
       std::max({utf16Length(name), utf16Length(serial), utf16Length(category)});

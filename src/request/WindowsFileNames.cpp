@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Paths.h"
 #include "base/Text.h"
 
 namespace vlm {
@@ -15,8 +16,6 @@ constexpr std::string_view kReservedDeviceNames[] = {
     "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",             //
     "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",  // ¹ ² ³
 };
-
-constexpr std::string_view kForbiddenCharacters = "<>:\"|?*";
 
 // The part before the first ".", with trailing blanks dropped ("NUL .txt" is the device too).
 std::string_view deviceStem(std::string_view name) {
@@ -38,18 +37,10 @@ std::string quotedCharacter(char c) {
   return std::string("\"") + c + "\"";
 }
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-// The names along a path, without the prefix that names a drive, share or the long-path form.
+// The names along a path, without the root that names a drive, share or the long-path form:
+// the server and share are names of the network, not of a directory here.
 std::vector<std::string_view> namesAlong(std::string_view path) {
-  if (path.starts_with(R"(\\?\)") || path.starts_with("//?/")) path.remove_prefix(4);
-  if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
-    // \\server\share: the server and share are names of the network, not of a directory here
-    std::size_t server = path.find_first_of("/\\", 2);
-    std::size_t share = server == std::string_view::npos ? server : path.find_first_of("/\\", server + 1);
-    path = share == std::string_view::npos ? std::string_view() : path.substr(share);
-  }
-  if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+  path.remove_prefix(pathRootLength(path));
   std::vector<std::string_view> names;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -64,11 +55,15 @@ std::vector<std::string_view> namesAlong(std::string_view path) {
 
 }  // namespace
 
+bool isForbiddenInWindowsFileNames(char c) {
+  static constexpr std::string_view kForbidden = R"(<>:"|?*/\)";
+  return static_cast<unsigned char>(c) < 32 || kForbidden.find(c) != std::string_view::npos;
+}
+
 std::optional<std::string> windowsFileNameProblem(std::string_view name) {
   if (name.empty()) return "is empty";
   for (char c : name) {
-    if (static_cast<unsigned char>(c) < 32 || kForbiddenCharacters.find(c) != std::string_view::npos ||
-        isSeparator(c)) {
+    if (isForbiddenInWindowsFileNames(c)) {
       return "holds " + quotedCharacter(c) + ", which Windows does not allow in a file name";
     }
   }

@@ -11,6 +11,9 @@ namespace vlm {
 // The longest file or directory name Windows file systems hold, in UTF-16 code units.
 inline constexpr std::size_t kWindowsNameLimit = 255;
 
+// A control character, a path separator or one of < > : " | ? *.
+bool isForbiddenInWindowsFileNames(char c);
+
 // Why Windows cannot hold the name (one name, no separators), or nothing when it can. The
 // reason reads on after "it ", e.g. "is a reserved device name on Windows".
 std::optional<std::string> windowsFileNameProblem(std::string_view name);

@@ -1,5 +1,6 @@
 #include "templates/TemplateGenerator.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "codegen/MainSource.h"
+#include "request/WindowsFileNames.h"
 #include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
@@ -68,17 +70,10 @@ class StepRecorder final : public Host {
   std::vector<PlanStep>& steps_;
 };
 
-// Path separators and the characters Windows forbids in file names.
-constexpr std::string_view kNotInFileNames = R"(/\:*?"<>|)";
-
-// A name as part of a file name: those characters and control characters become "_", so that a
-// user or computer name never leads out of the project directory.
+// A name as part of a file name: path separators, the characters Windows forbids and control
+// characters become "_", so that a user or computer name never leads out of the project directory.
 std::string asFileNamePart(std::string name) {
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 32 || kNotInFileNames.find(c) != std::string_view::npos) {
-      c = '_';
-    }
-  }
+  std::replace_if(name.begin(), name.end(), isForbiddenInWindowsFileNames, '_');
   return name;
 }
 

@@ -11,18 +11,6 @@ std::string failureLine(const std::string& what, const std::string& path, const 
   return "cannot " + what + " " + path + (reason.empty() ? "" : ": " + reason);
 }
 
-// "C:" for a drive path, "\\server\share" for a network path, empty otherwise.
-std::string drivePart(const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
-  if (path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1])) {
-    std::size_t server = path.find_first_of("/\\", 2);
-    if (server == std::string::npos) return path;
-    std::size_t share = path.find_first_of("/\\", server + 1);
-    return share == std::string::npos ? path : path.substr(0, share);
-  }
-  return "";
-}
-
 // Carries out the steps of one run; stops at the first step that ends it.
 class PlanRunner {
  public:
@@ -90,10 +78,10 @@ void CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
 }
 
 void ForceProjectDirectory(Platform& platform, const std::string& path, Host* host) {
-  const std::string drive = drivePart(path);
+  const std::string root = path.substr(0, pathRootLength(path));
   std::vector<std::string> chain;
   // Only the missing part of the path is created, from the deepest directory that exists down.
-  for (std::string current = path; !current.empty() && current != drive && !platform.directoryExists(current);
+  for (std::string current = path; !current.empty() && current != root && !platform.directoryExists(current);
        current = parentPath(current)) {
     chain.push_back(current);
   }
