@@ -50,13 +50,6 @@ trap 'wineserver -k || true' EXIT
 # ---- The plugins under Wine --------------------------------------------------------------------
 variants=(plain all-actions settings dual instance1 instance2)
 targets=(VC9_0 CB2009 Delphi2009)
-# Until the C++ plugin templates compile the SDK's own source, no generated C++ plugin links
-cpp_ready=1
-if ! grep -q 'VlmRecPluginSDK\.cpp' sdk/VlmRecPluginSDK/Templates/CPP/VC9_0/VlmPluginVC9_0.vcproj; then
-  cpp_ready=0
-  targets=(Delphi2009)
-  echo "plugin-check: SKIPPED the C++ plugins: the C++ templates do not compile VlmRecPluginSDK.cpp yet"
-fi
 runs=()
 for variant in "${variants[@]}"; do
   for target in "${targets[@]}"; do
@@ -87,10 +80,8 @@ failed=0
 [[ ! -f "$work/windows/failed.txt" ]] || failed=$(wc -l <"$work/windows/failed.txt")
 
 # ---- The same C++ plugins as Linux shared libraries (the ctest tests plugin.linux.*) -----------
-if ((cpp_ready)); then
-  ctest --test-dir "$build_dir" -R '^plugin\.linux\.' --no-tests=error -j "$(nproc)" --output-on-failure ||
-    failed=$((failed + 1))
-fi
+ctest --test-dir "$build_dir" -R '^plugin\.linux\.' --no-tests=error -j "$(nproc)" --output-on-failure ||
+  failed=$((failed + 1))
 
 echo "plugin-check: ${#runs[@]} Windows plugins run under Wine, Linux plugins by ctest; $failed failed"
 ((failed == 0))

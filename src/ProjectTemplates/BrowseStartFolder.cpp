@@ -5,27 +5,17 @@
 
 #include "base/Paths.h"
 #include "base/Platform.h"
+#include "request/Startup.h"
 
 namespace vlm {
 namespace {
 
-struct MacroVariable {
-  const char* macro;
-  const char* variable;
-};
-
-// The macros the start-up DLL destination is written with, and the variables they stand for.
-constexpr MacroVariable kMacroVariables[] = {
-    {"$(VlmPath)", "VLMPATH"},
-    {"$(VlmBinPath)", "VLMBINPATH"},
-};
-
 QString withMacrosExpanded(QString text, const Platform& platform) {
-  for (const MacroVariable& entry : kMacroVariables) {
-    const QString macro = QString::fromLatin1(entry.macro);
+  for (const DestinationMacro& entry : kDestinationMacros) {
+    const QString macro = QString::fromLatin1(entry.macro.data(), static_cast<qsizetype>(entry.macro.size()));
     if (!text.contains(macro, Qt::CaseInsensitive)) continue;
     const QString value =
-        QString::fromStdString(variableWithoutTrailingSeparator(platform, entry.variable));
+        QString::fromStdString(variableWithoutTrailingSeparator(platform, std::string(entry.variable)));
     text.replace(macro, value, Qt::CaseInsensitive);
   }
   return text;

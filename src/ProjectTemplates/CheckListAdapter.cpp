@@ -24,18 +24,22 @@ std::vector<CheckListRow> CheckListAdapter::rows() const {
     const QListWidgetItem* item = list_.item(i);
     CheckListRow row;
     row.text = item->text().toStdString();
-    row.enabled = item->flags().testFlag(Qt::ItemIsEnabled);
+    row.enabled = isActionRow(*item);
     row.ticked = row.enabled && item->checkState() == Qt::Checked;
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
+bool isActionRow(const QListWidgetItem& item) { return item.flags().testFlag(Qt::ItemIsEnabled); }
+
+std::string actionNameOfRow(const QListWidgetItem& item) { return item.text().mid(1).toStdString(); }
+
 void setAllActionTicks(QListWidget& list, bool ticked) {
   list.setUpdatesEnabled(false);
   for (int i = 0; i < list.count(); ++i) {
     QListWidgetItem* item = list.item(i);
-    if (item->flags().testFlag(Qt::ItemIsEnabled) && !list.isRowHidden(i)) {
+    if (isActionRow(*item) && !list.isRowHidden(i)) {
       item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
   }
@@ -47,8 +51,8 @@ void setTickedActions(QListWidget& list, const std::vector<std::string>& names) 
   list.setUpdatesEnabled(false);
   for (int i = 0; i < list.count(); ++i) {
     QListWidgetItem* item = list.item(i);
-    if (!item->flags().testFlag(Qt::ItemIsEnabled)) continue;
-    const bool ticked = wanted.count(item->text().mid(1).toStdString()) > 0;
+    if (!isActionRow(*item)) continue;
+    const bool ticked = wanted.count(actionNameOfRow(*item)) > 0;
     item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
   }
   list.setUpdatesEnabled(true);

@@ -7,6 +7,7 @@
 #include "actions/ActionCheckList.h"
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace vlm {
 
@@ -23,6 +24,12 @@ class CheckListAdapter final : public ActionCheckList {
  private:
   QListWidget& list_;
 };
+
+// Whether a row of such a list is an action's row; the group header rows are disabled.
+bool isActionRow(const QListWidgetItem& item);
+
+// The name of the action that an action row shows after its leading blank.
+std::string actionNameOfRow(const QListWidgetItem& item);
 
 // Ticks or clears every enabled row of the list that is shown; header rows and rows a filter hides
 // are passed over (without a filter every row is shown). Repainting is suspended meanwhile.

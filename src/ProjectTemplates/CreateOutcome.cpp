@@ -5,12 +5,6 @@
 namespace vlm {
 namespace {
 
-constexpr std::string_view kCreatingFilePrefix = "Creating file ";
-
-bool startsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 QString filesWritten(int count, const QString& directory) {
   const QString files = count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
   return QStringLiteral("%1 written to %2").arg(files, directory);
@@ -30,9 +24,9 @@ QString messageSummary(const QString& text) {
 }  // namespace
 
 void OutcomeRecorder::appendLog(const std::string& line) {
-  const bool creatingFile = startsWith(line, kCreatingFilePrefix);
+  const bool creatingFile = line.starts_with(kCreatingFilePrefix);
   if (creatingFile) ++outcome_.filesWritten;
-  if (startsWith(line, kErrorLinePrefix)) {
+  if (line.starts_with(kErrorLinePrefix)) {
     ++outcome_.errorLines;
     // The line is announced before the file is written: an error right after it takes it back.
     if (lastLineCreatedFile_) --outcome_.filesWritten;

@@ -1,25 +1,16 @@
 #include "ProjectTemplates/FieldMarking.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
-#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "ProjectTemplates/AttentionColour.h"
 #include "ProjectTemplates/SettingsGrid.h"
 
 namespace vlm {
 namespace {
 
 const char* const kMarkedProperty = "vlmMarkedInvalid";
-
-QColor invalidColour() { return QColor(kAttentionRed, kAttentionGreen, kAttentionBlue); }
-
-void setBase(QLineEdit* edit, const QColor& colour) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, colour);
-  edit->setPalette(palette);
-}
 
 // The messages of the problems that a predicate picks, one a line.
 template <typename Pick>
@@ -46,13 +37,13 @@ void FieldMarking::applyToEdit(const std::string& field, QLineEdit* edit,
                                const std::vector<RequestProblem>& problems) {
   const QString text = reasons(problems, [&field](const RequestProblem& p) { return p.field == field; });
   if (!text.isEmpty()) {
-    setBase(edit, invalidColour());
+    setBaseColour(edit, attentionColour());
     edit->setToolTip(text);
     edit->setProperty(kMarkedProperty, true);
     return;
   }
   if (!edit->property(kMarkedProperty).toBool()) return;
-  setBase(edit, QApplication::palette(edit).color(QPalette::Base));
+  restoreBaseColour(edit);
   edit->setToolTip(QString());
   edit->setProperty(kMarkedProperty, false);
 }
@@ -69,7 +60,7 @@ void FieldMarking::applyToGrid(const std::string& field, SettingsGrid* grid,
                p.column == static_cast<std::size_t>(column);
       });
       if (item->toolTip() == text) continue;
-      item->setBackground(text.isEmpty() ? QBrush() : QBrush(invalidColour()));
+      item->setBackground(text.isEmpty() ? QBrush() : QBrush(attentionColour()));
       item->setToolTip(text);
     }
   }

@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "ProjectTemplates/ActionToolTip.h"
+#include "ProjectTemplates/CheckListAdapter.h"
 #include "actions/ActionCatalog.h"
 #include "actions/ActionRowFilter.h"
 
 namespace vlm {
-namespace {
-
-bool isActionRow(const QListWidgetItem* item) { return item->flags().testFlag(Qt::ItemIsEnabled); }
-
-}  // namespace
 
 FilteredActionList::FilteredActionList(QListWidget& list, QPushButton& select, QPushButton& deselect,
                                        QLabel& count, ActionListCaptions captions, QObject* parent)
@@ -37,9 +33,8 @@ void FilteredActionList::listFilled() {
 void FilteredActionList::setActionToolTips() {
   for (int row = 0; row < list_.count(); ++row) {
     QListWidgetItem* item = list_.item(row);
-    if (!isActionRow(item)) continue;
-    // The row shows a blank, then the action's name.
-    if (const ActionEntry* entry = FindAction(item->text().mid(1).toStdString())) {
+    if (!isActionRow(*item)) continue;
+    if (const ActionEntry* entry = FindAction(actionNameOfRow(*item))) {
       item->setToolTip(actionToolTip(*entry));
     }
   }
@@ -63,7 +58,7 @@ void FilteredActionList::updateTickCount() {
   int ticked = 0;
   for (int row = 0; row < list_.count(); ++row) {
     const QListWidgetItem* item = list_.item(row);
-    if (!isActionRow(item)) continue;
+    if (!isActionRow(*item)) continue;
     ++actions;
     if (item->checkState() == Qt::Checked) ++ticked;
   }
@@ -80,7 +75,7 @@ void FilteredActionList::updateButtons() {
   }
   int shown = 0;
   for (int row = 0; row < list_.count(); ++row) {
-    if (isActionRow(list_.item(row)) && !list_.isRowHidden(row)) ++shown;
+    if (isActionRow(*list_.item(row)) && !list_.isRowHidden(row)) ++shown;
   }
   select_.setText(captions_.selectShown.arg(shown));
   deselect_.setText(captions_.deselectShown.arg(shown));

@@ -1,6 +1,5 @@
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ProjectTemplates/AttentionColour.h"
 #include "ProjectTemplates/BrowseStartFolder.h"
 #include "ProjectTemplates/CheckListAdapter.h"
 #include "ProjectTemplates/CreateOutcome.h"
@@ -55,14 +55,6 @@ std::string ss(const QString& text) { return text.toStdString(); }
 // A button caption shows every "&" of the name instead of taking it as a shortcut mark.
 QString asCaption(const std::string& text) {
   return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QColor attentionColour() { return QColor(kAttentionRed, kAttentionGreen, kAttentionBlue); }
-
-void setBaseColour(QLineEdit* edit, const QColor& colour) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, colour);
-  edit->setPalette(palette);
 }
 
 // A directory shown from its beginning.
@@ -512,21 +504,9 @@ void TForm1::FormCreate(const QStringList& arguments) {
   localActions_->listFilled();
   hookedActions_->listFilled();
 
-  const ProjectRequest startup = startupRequest(platform_);
-  editProjectName_->setText(qs(startup.projectName));
-  setDirectoryText(editProjectDirectory_, qs(startup.projectDirectory));
-  setDirectoryText(editPluginDestinationDir_, qs(startup.pluginDestinationDir));
-  editHardwareSubType_->setText(qs(startup.pluginName));
-  editSerialNumber_->setText(qs(startup.serialNumber));
-  editPluginDescription_->setText(qs(startup.pluginDescription));
-  videoChannels_->setText(qs(startup.videoChannels));
-  inputChannels_->setText(qs(startup.inputChannels));
-  outputChannels_->setText(qs(startup.outputChannels));
-  checkBoxDualStream_->setChecked(startup.dualStream);
-  comboBoxInstanceMode_->setCurrentIndex(startup.instanceMode);
+  showDeviceValues(startupRequest(platform_));
   setBaseColour(editProjectName_, attentionColour());
   setBaseColour(editHardwareSubType_, attentionColour());
-  serialFollower_.reset(startup.pluginName, startup.serialNumber);
 
   UpdateGenerateButton();
   for (SettingsGrid* grid :
@@ -535,6 +515,23 @@ void TForm1::FormCreate(const QStringList& arguments) {
   }
 
   if (arguments.size() >= 2 && arguments.at(1) == kBatchArgument) runBatchMode();
+}
+
+void TForm1::showDeviceValues(const ProjectRequest& request) {
+  editProjectName_->setText(qs(request.projectName));
+  setDirectoryText(editProjectDirectory_, qs(request.projectDirectory));
+  setDirectoryText(editPluginDestinationDir_, qs(request.pluginDestinationDir));
+  editHardwareSubType_->setText(qs(request.pluginName));
+  editSerialNumber_->setText(qs(request.serialNumber));
+  serialFollower_.reset(request.pluginName, request.serialNumber);
+  comboBoxPluginCategory_->setCurrentIndex(
+      comboBoxPluginCategory_->findText(qs(request.pluginCategory), Qt::MatchExactly));
+  editPluginDescription_->setText(qs(request.pluginDescription));
+  videoChannels_->setText(qs(request.videoChannels));
+  inputChannels_->setText(qs(request.inputChannels));
+  outputChannels_->setText(qs(request.outputChannels));
+  checkBoxDualStream_->setChecked(request.dualStream);
+  comboBoxInstanceMode_->setCurrentIndex(request.instanceMode);
 }
 
 ProjectRequest TForm1::readRequest() const {
@@ -631,7 +628,7 @@ void TForm1::editActionFilterChange() {
 }
 
 void TForm1::clearAttention(QLineEdit* edit) {
-  setBaseColour(edit, QApplication::palette(edit).color(QPalette::Base));
+  restoreBaseColour(edit);
   markInvalidFields();  // an invalid name keeps its marking
 }
 

@@ -29,11 +29,6 @@ class Host;
 class SettingsGrid;
 class UpDownEdit;
 
-// Background of the two name fields until a key is released in them.
-inline constexpr int kAttentionRed = 255;
-inline constexpr int kAttentionGreen = 128;
-inline constexpr int kAttentionBlue = 128;
-
 class TForm1 final : public QWidget {
   Q_OBJECT
 
@@ -109,6 +104,9 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  // Puts the request's names, directories, device properties and instance mode into their
+  // controls (at start-up and when a request is opened); the serial field follows from them.
+  void showDeviceValues(const ProjectRequest& request);
   QWidget* actionFilterRow(QWidget* parent);
   QString requestFileStartPath() const;
   bool saveRequestFile(const QString& path);

@@ -16,7 +16,6 @@
 #include "ProjectTemplates/ModalMessages.h"
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "ProjectTemplates/SettingsGrid.h"
-#include "ProjectTemplates/UpDownEdit.h"
 #include "RequestError.h"
 #include "RequestJson.h"
 #include "actions/ActionCatalog.h"
@@ -139,22 +138,7 @@ void TForm1::applyRequest(const ProjectRequest& request) {
     const QSignalBlocker compilerBlocker(comboBoxCompiler_);
     comboBoxCompiler_->setCurrentIndex(comboBoxCompiler_->findText(qs(request.compiler), Qt::MatchExactly));
   }
-  editProjectName_->setText(qs(request.projectName));
-  editProjectDirectory_->setText(qs(request.projectDirectory));
-  editProjectDirectory_->setCursorPosition(0);
-  editPluginDestinationDir_->setText(qs(request.pluginDestinationDir));
-  editPluginDestinationDir_->setCursorPosition(0);
-  editHardwareSubType_->setText(qs(request.pluginName));
-  editSerialNumber_->setText(qs(request.serialNumber));
-  serialFollower_.reset(request.pluginName, request.serialNumber);
-  comboBoxPluginCategory_->setCurrentIndex(
-      comboBoxPluginCategory_->findText(qs(request.pluginCategory), Qt::MatchExactly));
-  editPluginDescription_->setText(qs(request.pluginDescription));
-  videoChannels_->setText(qs(request.videoChannels));
-  inputChannels_->setText(qs(request.inputChannels));
-  outputChannels_->setText(qs(request.outputChannels));
-  checkBoxDualStream_->setChecked(request.dualStream);
-  comboBoxInstanceMode_->setCurrentIndex(request.instanceMode);
+  showDeviceValues(request);
   setTickedActions(*checkListBoxActions_, request.localActions);
   setTickedActions(*checkListBoxHookActions_, request.hookedActions);
   valueListEditorDevice_->setGridRows(request.deviceSettingRows);

@@ -19,13 +19,12 @@ std::string startupProjectDirectory(const Platform& platform) {
 
 std::string startupPluginDestinationDir(const Platform& platform) {
   // The macro text goes into the field, never the variable's value: the build tools resolve it.
-  std::string base;
-  if (!variableWithoutTrailingSeparator(platform, "VLMPATH").empty()) {
-    base = "$(VlmPath)";
-  } else if (!variableWithoutTrailingSeparator(platform, "VLMBINPATH").empty()) {
-    base = "$(VlmBinPath)";
-  } else {
-    base = R"(c:\Velmorand\PluginDLL)";
+  std::string base = R"(c:\Velmorand\PluginDLL)";
+  for (const DestinationMacro& entry : kDestinationMacros) {
+    if (!variableWithoutTrailingSeparator(platform, std::string(entry.variable)).empty()) {
+      base = entry.macro;
+      break;
+    }
   }
   return dropTrailingSeparator(base) + R"(\MediaPlugins)";
 }

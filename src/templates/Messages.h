@@ -6,6 +6,7 @@
 namespace vlm {
 
 inline constexpr std::string_view kProgramCaption = "Velmorand Recording Plugin SDK Project Creator";
+inline constexpr std::string_view kCreatingFilePrefix = "Creating file ";
 inline constexpr std::string_view kErrorLinePrefix = "#### Error creating / copying ";
 inline constexpr std::string_view kSdkNotInstalledText =
     "Velmorand environment variable [VLMSDKPATH] not found. Velmorand SDK not installed ?";

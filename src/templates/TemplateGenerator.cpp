@@ -201,14 +201,14 @@ bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& n
 
 void TemplateWalk::copyEntry(const std::string& name) {
   const std::string target = joinPath(plan_.projectDirectory, name);
-  recorder_.appendLog("Creating file " + target);
+  recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
   plan_.steps.push_back({PlanStep::Kind::CopyFile, target, joinPath(templateDir_, name)});
 }
 
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,
                                 const std::function<std::string(std::string)>& transform) {
   const std::string target = joinPath(plan_.projectDirectory, newName);
-  recorder_.appendLog("Creating file " + target);
+  recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
   std::optional<std::string> bytes = context_.platform.readFile(joinPath(templateDir_, name));
   if (!bytes) return false;
   try {

@@ -22,6 +22,7 @@
 
 #include "XmlReader.h"
 #include "base/CodePage.h"
+#include "base/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +34,6 @@ std::string readBytes(const fs::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
@@ -122,11 +118,8 @@ class Checker {
   // and the SDK (a macro of the IDE or of the developer's machine).
   std::optional<fs::path> resolve(std::string raw, const fs::path& dir) const {
     raw = trim(raw);
-    auto replace = [&raw](const std::string& macro, const std::string& value) {
-      for (std::size_t at; (at = raw.find(macro)) != std::string::npos;) raw.replace(at, macro.size(), value);
-    };
-    replace("$(VLMSDKPATH)", sdkParent_.string());
-    replace("$(ProjectDir)", dir.string() + "/");
+    replaceAllIn(raw, "$(VLMSDKPATH)", sdkParent_.string());
+    replaceAllIn(raw, "$(ProjectDir)", dir.string() + "/");
     if (raw.find("$(") != std::string::npos) return std::nullopt;
     std::replace(raw.begin(), raw.end(), '\\', '/');
     fs::path path(raw);
@@ -144,7 +137,7 @@ class Checker {
         std::error_code error;
         bool found = false;
         for (const auto& entry : fs::directory_iterator(current, error)) {
-          if (lower(entry.path().filename().string()) == lower(part.string())) {
+          if (toLowerAscii(entry.path().filename().string()) == toLowerAscii(part.string())) {
             next = entry.path();
             found = true;
             break;
@@ -211,7 +204,7 @@ class Checker {
       fault(file, "debugs in the working directory \"" + workingDirectory + "\", which does not exist");
     }
     const std::string args = trim(arguments);
-    if (args != "$(TargetPath)" && !endsWith(lower(args), ".dll")) {
+    if (args != "$(TargetPath)" && !endsWith(toLowerAscii(args), ".dll")) {
       fault(file, "starts the test host with \"" + arguments + "\" instead of the plugin DLL");
     }
   }
@@ -234,7 +227,7 @@ class Checker {
 
   void checkFile(const fs::path& file, const fs::path& dir) {
     const std::string name = file.filename().string();
-    const std::string ext = lower(file.extension().string());
+    const std::string ext = toLowerAscii(file.extension().string());
     if (ext == ".ico" || ext == ".res") return;
     const std::string bytes = readBytes(file);
     for (const std::string& placeholder : kPlaceholders) {
@@ -273,7 +266,7 @@ class Checker {
       fault(file, "is not well-formed XML: " + xml.error);
       return;
     }
-    if (lower(xml.document->declaredEncoding) != "windows-1252") {
+    if (toLowerAscii(xml.document->declaredEncoding) != "windows-1252") {
       fault(file, "does not declare the encoding windows-1252 it is written in");
     }
     const XmlElement& root = *xml.document->root;
@@ -293,7 +286,7 @@ class Checker {
       }
     } else if (ext == ".local") {
       const std::string project = name.substr(0, name.size() - 6);
-      const std::string projectExt = lower(fs::path(project).extension().string());
+      const std::string projectExt = toLowerAscii(fs::path(project).extension().string());
       if (projectExt != ".dproj" && projectExt != ".bdsproj" && projectExt != ".cbproj") {
         fault(file, "is not named <project>.dproj.local, .bdsproj.local or .cbproj.local");
       } else {
@@ -331,7 +324,7 @@ class Checker {
     recordGuid(file, value(&root, "ProjectGUID"));
     for (const XmlElement* entry : root.descendants("File")) {
       const std::string path = value(entry, "RelativePath");
-      if (endsWith(lower(path), ".cpp")) {
+      if (endsWith(toLowerAscii(path), ".cpp")) {
         compiles(file, dir, path);
       } else {
         requireFile(file, dir, path, "the file");
@@ -405,7 +398,7 @@ class Checker {
       requireFile(file, dir, resource.substr(0, resource.size() - 4) + ".rc", "the resource script of");
     }
     for (const std::string& library : split(macros["LIBFILES"], ' ')) {
-      if (kIdeLibraries.count(lower(library)) == 0) requireFile(file, dir, library, "the library");
+      if (kIdeLibraries.count(toLowerAscii(library)) == 0) requireFile(file, dir, library, "the library");
     }
     for (const XmlElement* entry : root.descendants("FILE")) {
       requireFile(file, dir, value(entry, "FILENAME"), "the file");
@@ -489,7 +482,7 @@ class Checker {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kUnitIn); it != std::sregex_iterator(); ++it) {
       requireFile(file, dir, (*it)[1].str(), "the unit");
     }
-    if (lower(text).find("{$r *.res}") == std::string::npos) {
+    if (toLowerAscii(text).find("{$r *.res}") == std::string::npos) {
       fault(file, "does not link its resource ({$R *.res}): no version information and no icon");
     } else {
       requireFile(file, dir, file.stem().string() + ".res", "the resource");
@@ -518,7 +511,7 @@ class Checker {
     std::set<std::string> exported;
     bool anyDefinition = false;
     for (const fs::path& file : files) {
-      const std::string ext = lower(file.extension().string());
+      const std::string ext = toLowerAscii(file.extension().string());
       const std::string text = readBytes(file);
       if (ext == ".cpp") {
         // Only the lines that start an entry function go through the expression.

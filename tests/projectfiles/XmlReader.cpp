@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/CodePage.h"
+#include "base/Text.h"
 
 namespace vlm::check {
 
@@ -22,25 +23,6 @@ std::vector<const XmlElement*> XmlElement::descendants(const std::string& elemen
 }
 
 namespace {
-
-bool isValidUtf8(const std::string& bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                               : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
-std::string lowerAscii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string utf8Of(unsigned long code) {
   std::string out;
@@ -260,7 +242,7 @@ XmlResult readXml(const std::string& bytes) {
     return result;
   }
   const std::string encoding = declaredEncodingOf(bytes);
-  const std::string lower = lowerAscii(encoding);
+  const std::string lower = toLowerAscii(encoding);
   std::string text;
   if (lower == "windows-1252") {
     text = decodeAnsi(bytes);

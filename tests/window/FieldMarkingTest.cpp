@@ -13,18 +13,12 @@
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "ProjectTemplates/SettingsGrid.h"
 #include "SdkFixture.h"
+#include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"
 
 using namespace vlm;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("propagateSizeHints"))) return;
-  previousHandler(type, context, message);
-}
 
 const QColor kLightRed(255, 128, 128);
 
@@ -36,7 +30,7 @@ class FieldMarkingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietMessageHandler); }
+  void initTestCase() { test::quietOffscreenNotices(); }
   void init();
   void cleanup();
 
@@ -49,11 +43,8 @@ class FieldMarkingTest : public QObject {
  private:
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return test::control<T>(*window_, name);
   }
-  void retype(QLineEdit* edit, const QString& text);
   QString projectDir() const { return temp_->path() + QStringLiteral("/out"); }
 
   SystemPlatform platform_;
@@ -67,26 +58,18 @@ void FieldMarkingTest::init() {
   QVERIFY(temp_->isValid());
   const QString projects = temp_->path() + QStringLiteral("/projects");
   test::writeSdkFixture(projects);
-  qputenv("HOME", temp_->path().toUtf8());
-  qputenv("VlmProjects", projects.toUtf8());
+  test::useTestDirectories(temp_->path(), projects);
   messages_.clear();
   setModalMessageFunction([this](QWidget*, const QString& text, const QString&) { messages_.append(text); });
   window_ = std::make_unique<TForm1>(platform_, QStringList{QStringLiteral("vlm-project-creator")});
   window_->show();
-  retype(child<QLineEdit>("editProjectDirectory"), projectDir());
+  test::retype(child<QLineEdit>("editProjectDirectory"), projectDir());
 }
 
 void FieldMarkingTest::cleanup() {
   window_.reset();
   setModalMessageFunction({});
   temp_.reset();
-}
-
-void FieldMarkingTest::retype(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
 }
 
 void FieldMarkingTest::invalidTextMarksTheFieldWithItsReason_data() {
@@ -109,18 +92,18 @@ void FieldMarkingTest::invalidTextMarksTheFieldWithItsReason() {
   auto* edit = window_->findChild<QLineEdit*>(control);
   QVERIFY2(edit != nullptr, qPrintable(control));
   const QString validText = edit->text();
-  retype(edit, text);
+  test::retype(edit, text);
   QCOMPARE(baseOf(edit), kLightRed);
   QVERIFY2(edit->toolTip().contains(reason), qPrintable(edit->toolTip()));
-  retype(edit, control == QLatin1String("editProjectDirectory") ? projectDir() : QStringLiteral("1"));
-  if (control == QLatin1String("editProjectName")) retype(edit, QStringLiteral("Cam"));
+  test::retype(edit, control == QLatin1String("editProjectDirectory") ? projectDir() : QStringLiteral("1"));
+  if (control == QLatin1String("editProjectName")) test::retype(edit, QStringLiteral("Cam"));
   QVERIFY(baseOf(edit) != kLightRed);
   QCOMPARE(edit->toolTip(), QString());
 }
 
 void FieldMarkingTest::projectNameRuleFollowsTheCompiler() {
   auto* name = child<QLineEdit>("editProjectName");
-  retype(name, QStringLiteral("My Plugin"));  // the start-up compiler is Delphi 7
+  test::retype(name, QStringLiteral("My Plugin"));  // the start-up compiler is Delphi 7
   QCOMPARE(baseOf(name), kLightRed);
   child<QComboBox>("comboBoxCompiler")->setCurrentText(QStringLiteral("VisualC 2008 (VC 9.0)"));
   QVERIFY(baseOf(name) != kLightRed);
@@ -140,8 +123,8 @@ void FieldMarkingTest::invalidGridCellIsMarked() {
 }
 
 void FieldMarkingTest::createShowsEveryProblemInOneBoxAndWritesNothing() {
-  retype(child<QLineEdit>("editProjectName"), QStringLiteral("CON"));
-  retype(child<QLineEdit>("editVideoChannels"), QStringLiteral("x1"));
+  test::retype(child<QLineEdit>("editProjectName"), QStringLiteral("CON"));
+  test::retype(child<QLineEdit>("editVideoChannels"), QStringLiteral("x1"));
   QTest::mouseClick(child<QPushButton>("ButtonGeneratePluginProject"), Qt::LeftButton);
   QCOMPARE(messages_.size(), 1);
   const QStringList lines = messages_.first().split(QLatin1Char('\n'));

@@ -13,18 +13,12 @@
 #include "ProjectTemplates/ModalMessages.h"
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "SdkFixture.h"
+#include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"
 
 using namespace vlm;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("propagateSizeHints"))) return;
-  previousHandler(type, context, message);
-}
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);
@@ -43,7 +37,7 @@ class ReplaceQuestionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { previousHandler = qInstallMessageHandler(quietMessageHandler); }
+  void initTestCase() { test::quietOffscreenNotices(); }
   void init();
   void cleanup();
 
@@ -70,8 +64,7 @@ void ReplaceQuestionTest::init() {
   temp_ = std::make_unique<QTemporaryDir>();
   QVERIFY(temp_->isValid());
   const QString projects = temp_->path() + QStringLiteral("/projects");
-  qputenv("HOME", temp_->path().toUtf8());
-  qputenv("VlmProjects", projects.toUtf8());
+  test::useTestDirectories(temp_->path(), projects);
   qputenv("VLMSDKPATH", "sdk");
   test::writeSdkFixture(projects);
   questions_.clear();
@@ -82,14 +75,10 @@ void ReplaceQuestionTest::init() {
   });
   window_ = std::make_unique<TForm1>(platform_, QStringList{QStringLiteral("vlm-project-creator")});
   window_->show();
-  auto* compiler = window_->findChild<QComboBox*>(QStringLiteral("comboBoxCompiler"));
+  auto* compiler = test::control<QComboBox>(*window_, "comboBoxCompiler");
   compiler->setCurrentIndex(compiler->findText(QStringLiteral("VisualC 2008 (VC 9.0)")));
-  auto* name = window_->findChild<QLineEdit*>(QStringLiteral("editProjectName"));
-  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(name, QStringLiteral("Cam"));
-  auto* directory = window_->findChild<QLineEdit*>(QStringLiteral("editProjectDirectory"));
-  QTest::keyClick(directory, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(directory, out());
+  test::retype(test::control<QLineEdit>(*window_, "editProjectName"), QStringLiteral("Cam"));
+  test::retype(test::control<QLineEdit>(*window_, "editProjectDirectory"), out());
 }
 
 void ReplaceQuestionTest::cleanup() {

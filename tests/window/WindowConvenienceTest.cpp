@@ -24,6 +24,7 @@
 #include "ProjectTemplates/SettingsGrid.h"
 #include "RequestJson.h"
 #include "SdkFixture.h"
+#include "WindowTestSupport.h"
 #include "actions/ActionCatalog.h"
 #include "base/SystemPlatform.h"
 #include "support/FakePlatform.h"
@@ -32,16 +33,6 @@
 using namespace vlm;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform says what it cannot do for shown windows and popups.
-void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  for (const char* known : {"propagateSizeHints", "does not support raise()", "does not support grabbing"}) {
-    if (message.contains(QLatin1String(known))) return;
-  }
-  previousHandler(type, context, message);
-}
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -88,9 +79,7 @@ class WindowConvenienceTest : public QObject {
   std::unique_ptr<TForm1> openWindow(Platform& platform);
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return test::control<T>(*window_, name);
   }
   QListWidgetItem* actionRow(const char* list, const QString& name);
   QStringList shownActionNames(const char* list);
@@ -106,16 +95,12 @@ class WindowConvenienceTest : public QObject {
   QStringList messages_;
 };
 
-void WindowConvenienceTest::initTestCase() { previousHandler = qInstallMessageHandler(quietMessageHandler); }
+void WindowConvenienceTest::initTestCase() { test::quietOffscreenNotices(); }
 
 void WindowConvenienceTest::init() {
   temp_ = std::make_unique<QTemporaryDir>();
   QVERIFY(temp_->isValid());
-  qputenv("HOME", temp_->path().toUtf8());
-  qputenv("VlmProjects", projectsDir().toUtf8());
-  qunsetenv("VLMSDKPATH");
-  qunsetenv("VLMPATH");
-  qunsetenv("VLMBINPATH");
+  test::useTestDirectories(temp_->path(), projectsDir());
   messages_.clear();
   setModalMessageFunction([this](QWidget*, const QString& text, const QString&) { messages_ << text; });
   setFileChooserFunction([](QWidget*, FileChoice, const QString&, const QString&, const QString&) {
@@ -134,9 +119,7 @@ void WindowConvenienceTest::cleanup() {
 
 std::unique_ptr<TForm1> WindowConvenienceTest::openWindow(Platform& platform) {
   auto window = std::make_unique<TForm1>(platform, QStringList{QStringLiteral("vlm-project-creator")});
-  window->show();
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+  test::showActive(*window);
   return window;
 }
 
@@ -173,10 +156,7 @@ QStringList WindowConvenienceTest::shownTitleRows(const char* list) {
 void WindowConvenienceTest::setFilter(const QString& text) { typeInto("editActionFilter", text); }
 
 void WindowConvenienceTest::typeInto(const char* edit, const QString& text) {
-  auto* line = child<QLineEdit>(edit);
-  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(line, Qt::Key_Delete);
-  QTest::keyClicks(line, text);
+  test::retype(child<QLineEdit>(edit), text);
 }
 
 // ---- The action lists ----

@@ -17,18 +17,14 @@
 #include "ProjectTemplates/ModalMessages.h"
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "ProjectTemplates/SettingsGrid.h"
+#include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"
 
 using namespace vlm;
 
 namespace {
 
-template <typename T>
-T* control(QWidget& window, const char* name) {
-  T* found = window.findChild<T*>(QString::fromLatin1(name));
-  if (found == nullptr) qFatal("no control %s", name);
-  return found;
-}
+using test::control;
 
 void typeInto(QLineEdit* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

@@ -18,19 +18,12 @@
 #include "ProjectTemplates/ProjectTemplatesMain.h"
 #include "ProjectTemplates/SettingsGrid.h"
 #include "SdkFixture.h"
+#include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"
 
 using namespace vlm;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform says once per shown window that it cannot pass size hints on.
-void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("propagateSizeHints"))) return;
-  previousHandler(type, context, message);
-}
 
 struct ShownMessage {
   QString caption;
@@ -72,9 +65,7 @@ class WindowTest : public QObject {
   std::unique_ptr<TForm1> openWindow(const QStringList& arguments = {QStringLiteral("vlm-project-creator")});
   template <typename T>
   T* child(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return test::control<T>(*window_, name);
   }
   QStringList logLines() const;
   void chooseCompiler(const QString& name);
@@ -87,16 +78,12 @@ class WindowTest : public QObject {
   QList<ShownMessage> messages_;
 };
 
-void WindowTest::initTestCase() { previousHandler = qInstallMessageHandler(quietMessageHandler); }
+void WindowTest::initTestCase() { test::quietOffscreenNotices(); }
 
 void WindowTest::init() {
   temp_ = std::make_unique<QTemporaryDir>();
   QVERIFY(temp_->isValid());
-  qputenv("HOME", temp_->path().toUtf8());
-  qputenv("VlmProjects", projectsDir().toUtf8());
-  qunsetenv("VLMSDKPATH");
-  qunsetenv("VLMPATH");
-  qunsetenv("VLMBINPATH");
+  test::useTestDirectories(temp_->path(), projectsDir());
   messages_.clear();
   setModalMessageFunction([this](QWidget*, const QString& text, const QString& caption) {
     messages_.append({caption, text});
@@ -112,11 +99,7 @@ void WindowTest::cleanup() {
 
 std::unique_ptr<TForm1> WindowTest::openWindow(const QStringList& arguments) {
   auto window = std::make_unique<TForm1>(platform_, arguments);
-  if (!window->batchModeRan()) {
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
-  }
+  if (!window->batchModeRan()) test::showActive(*window);
   return window;
 }
 

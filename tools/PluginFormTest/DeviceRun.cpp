@@ -50,21 +50,25 @@ DevicePropertiesEx instanceProperties(const RegisteredDevice& device, WideText& 
   return properties;
 }
 
+// Calls a multiple-instance callback with a registration that takes the instance's loop;
+// false when the callback registered none.
+template <class Registration, class Callback, class MediaDataLoop>
+bool registerInstance(Callback callback, MediaDataLoop& loop, const DevicePropertiesEx& properties,
+                      const RegisteredDevice& device) {
+  Registration registration;
+  callback(&registration, properties, device.userParam, device.defaults);
+  loop = registration.loop;
+  return registration.called && registration.loop != nullptr;
+}
+
 // A multiple-instance callback registers the instance's loop; false when it registered none.
 bool createInstance(RegisteredDevice& device) {
   WideText serialNumber;
   const DevicePropertiesEx properties = instanceProperties(device, serialNumber);
   std::printf("Creating a further instance with the serial number %s\n", toUtf8(serialNumber.c_str()).c_str());
-  if (device.kind == RegisteredDevice::Kind::MultipleSimple) {
-    SimpleInstanceRegistration registration;
-    device.simpleCallback(&registration, properties, device.userParam, device.defaults);
-    device.simpleLoop = registration.loop;
-    return registration.called && registration.loop != nullptr;
-  }
-  DualInstanceRegistration registration;
-  device.dualCallback(&registration, properties, device.userParam, device.defaults);
-  device.dualLoop = registration.loop;
-  return registration.called && registration.loop != nullptr;
+  if (device.kind == RegisteredDevice::Kind::MultipleSimple)
+    return registerInstance<SimpleInstanceRegistration>(device.simpleCallback, device.simpleLoop, properties, device);
+  return registerInstance<DualInstanceRegistration>(device.dualCallback, device.dualLoop, properties, device);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@ namespace vlm::formtest {
 
 namespace {
 
-WideText textOf(const VlmChar* text) { return text == nullptr ? WideText() : WideText(text); }
-
 std::string numberText(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -11,5 +11,7 @@ using WideText = std::basic_string<VlmChar>;
 
 std::string toUtf8(const VlmChar* text);
 WideText fromUtf8(std::string_view text);
+// A copy of a text of the plugin; empty for a null pointer.
+inline WideText textOf(const VlmChar* text) { return text == nullptr ? WideText() : WideText(text); }
 
 }  // namespace vlm::formtest

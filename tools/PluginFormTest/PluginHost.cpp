@@ -16,8 +16,6 @@ std::string categoryText(VlmMediaPlugins::PluginCategory category) {
   return "unknown";
 }
 
-WideText copyOf(const VlmChar* text) { return text == nullptr ? WideText() : WideText(text); }
-
 }  // namespace
 
 std::string RegisteredDevice::describe() const {
@@ -60,9 +58,9 @@ HRESULT PluginHost::add(RegisteredDevice device, const DevicePropertiesEx* prope
     return E_POINTER;
   }
   device.properties = *properties;
-  device.pluginName = copyOf(properties->pluginName);
-  device.serialNumber = copyOf(properties->serialNumber);
-  device.description = copyOf(properties->description);
+  device.pluginName = textOf(properties->pluginName);
+  device.serialNumber = textOf(properties->serialNumber);
+  device.description = textOf(properties->description);
   device.defaults = ownParameters(defaults);
   if (defaults != nullptr && device.defaults == nullptr)
     std::printf("%s: the default settings are not an object of this host\n", device.how.c_str());
@@ -112,24 +110,6 @@ HRESULT __stdcall PluginHost::RegisterMultipleInstancesDualStreamDevice(
   device.dualCallback = callback;
   device.userParam = userParam;
   return add(std::move(device), deviceProperties, defaultSettings);
-}
-
-HRESULT __stdcall SimpleInstanceRegistration::SetMultipleInstancesDevice(SimpleDeviceMediaDataLoop mediaDataLoop,
-                                                                         __int64 userParamInit,
-                                                                         IPluginSettingsDefaultParameters*) {
-  loop = mediaDataLoop;
-  userParam = userParamInit;
-  called = true;
-  return S_OK;
-}
-
-HRESULT __stdcall DualInstanceRegistration::SetMultipleInstancesDevice(DualStreamDeviceMediaDataLoop mediaDataLoop,
-                                                                       __int64 userParamInit,
-                                                                       IPluginSettingsDefaultParameters*) {
-  loop = mediaDataLoop;
-  userParam = userParamInit;
-  called = true;
-  return S_OK;
 }
 
 }  // namespace vlm::formtest

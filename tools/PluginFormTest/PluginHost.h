@@ -61,22 +61,24 @@ class PluginHost : public ComObject<IVlmMediaPlugin> {
 
 // The registration interfaces handed to a multiple-instance callback: they record the media
 // data loop of the new instance.
-class SimpleInstanceRegistration : public ComObject<IPluginMultipleSimpleDeviceRegistration> {
+template <class Registration, class MediaDataLoop>
+class InstanceRegistration : public ComObject<Registration> {
  public:
-  HRESULT __stdcall SetMultipleInstancesDevice(SimpleDeviceMediaDataLoop mediaDataLoop, __int64 userParam,
-                                               IPluginSettingsDefaultParameters* defaultSettings) override;
-  SimpleDeviceMediaDataLoop loop = nullptr;
+  HRESULT __stdcall SetMultipleInstancesDevice(MediaDataLoop mediaDataLoop, __int64 userParamInit,
+                                               IPluginSettingsDefaultParameters*) override {
+    loop = mediaDataLoop;
+    userParam = userParamInit;
+    called = true;
+    return S_OK;
+  }
+  MediaDataLoop loop = nullptr;
   __int64 userParam = 0;
   bool called = false;
 };
 
-class DualInstanceRegistration : public ComObject<IPluginMultipleDualStreamDeviceRegistration> {
- public:
-  HRESULT __stdcall SetMultipleInstancesDevice(DualStreamDeviceMediaDataLoop mediaDataLoop, __int64 userParam,
-                                               IPluginSettingsDefaultParameters* defaultSettings) override;
-  DualStreamDeviceMediaDataLoop loop = nullptr;
-  __int64 userParam = 0;
-  bool called = false;
-};
+using SimpleInstanceRegistration =
+    InstanceRegistration<IPluginMultipleSimpleDeviceRegistration, SimpleDeviceMediaDataLoop>;
+using DualInstanceRegistration =
+    InstanceRegistration<IPluginMultipleDualStreamDeviceRegistration, DualStreamDeviceMediaDataLoop>;
 
 }  // namespace vlm::formtest

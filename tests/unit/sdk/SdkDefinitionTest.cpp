@@ -5,7 +5,6 @@
 // consistent.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -14,19 +13,13 @@
 
 #include "../../../tools/sdkhandlers/SdkFiles.h"
 #include "unit/codegen/TextCompare.h"
+#include "unit/sdk/SdkIncludeFile.h"
 
 namespace vlm {
 namespace {
 
+using vlm::testing::readSdkInclude;
 using vlm::testing::sameText;
-
-std::string readSdkInclude(std::string_view name) {
-  const std::string path = std::string(VLM_SOURCE_DIR) + "/sdk/VlmRecPluginSDK/include/" + std::string(name);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SdkGeneratedFileTest : public ::testing::TestWithParam<sdkfiles::GeneratedFile> {};
 

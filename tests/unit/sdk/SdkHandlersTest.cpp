@@ -3,26 +3,18 @@
 // that the generated dispatchers override.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../../../tools/sdkhandlers/SdkHandlerText.h"
 #include "unit/codegen/TextCompare.h"
+#include "unit/sdk/SdkIncludeFile.h"
 
 namespace vlm {
 namespace {
 
 using vlm::testing::blanks;
+using vlm::testing::readSdkInclude;
 using vlm::testing::sameText;
-
-std::string readSdkInclude(std::string_view name) {
-  const std::string path = std::string(VLM_SOURCE_DIR) + "/sdk/VlmRecPluginSDK/include/" + std::string(name);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::size_t countOf(const std::string& text, std::string_view part) {
   std::size_t count = 0;
