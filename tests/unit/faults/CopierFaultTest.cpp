@@ -10,21 +10,16 @@
 #include "codegen/CodeTemplates.h"
 #include "base/Paths.h"
 #include "support/FakePlatform.h"
+#include "unit/faults/FakeSdkPaths.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
 namespace {
 
 using test::fakePath;
-
-const std::string kProjects = fakePath("/p/Projects");
-const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
-const std::string kPluginDir = fakePath(kSdk + "/Templates/CPP/VC7_1");
-const std::string kDialogDir = fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1");
-const std::string kOut = fakePath("/home/alice/Plugins/Cam");
+using namespace faults;
 
 const std::string kCreating = "Creating file " + kOut + kPathSeparator;
-const std::string kError = "#### Error creating / copying " + kOut;
 
 const std::string kMineText = "the user's own notes";
 const std::string kOldProjectFile = "the user's edited project file";

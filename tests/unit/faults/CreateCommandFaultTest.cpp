@@ -15,18 +15,13 @@
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
 #include "support/FakePlatform.h"
+#include "unit/faults/FakeSdkPaths.h"
 
 namespace vlm {
 namespace {
 
 using test::fakePath;
-
-const std::string kProjects = fakePath("/p/Projects");
-const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
-const std::string kPluginDir = fakePath(kSdk + "/Templates/CPP/VC7_1");
-const std::string kDialogDir = fakePath(kSdk + "/TemplatesSettingsDialog/CPP/VC7_1");
-const std::string kOut = fakePath("/home/alice/Plugins/Cam");
-const std::string kError = "#### Error creating / copying " + kOut;
+using namespace faults;
 
 class CreateCommandFaultTest : public ::testing::Test {
  protected:
