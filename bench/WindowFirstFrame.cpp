@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "window/ProjectTemplatesMain.h"
 #include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
 

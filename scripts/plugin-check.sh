@@ -29,7 +29,7 @@ mkdir -p "$work"
 
 # ---- The test host for Windows x64, cross-built with MinGW-w64 ---------------------------------
 windows_host="$work/windows-host/PluginFormTest.exe"
-bash tests/plugin/build-windows-host.sh tools/PluginFormTest sdk/VlmRecPluginSDK/include "$windows_host"
+bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host"
 
 # ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
 fpc_units="$work/fpc-win64-rtl"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "ProjectTemplates/ModalMessages.h"
-#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "window/ModalMessages.h"
+#include "window/ProjectTemplatesMain.h"
 #include "SdkFixture.h"
 #include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"

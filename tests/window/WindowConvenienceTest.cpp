@@ -18,10 +18,10 @@
 #include <QTest>
 #include <memory>
 
-#include "ProjectTemplates/FileDialogs.h"
-#include "ProjectTemplates/ModalMessages.h"
-#include "ProjectTemplates/ProjectTemplatesMain.h"
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/FileDialogs.h"
+#include "window/ModalMessages.h"
+#include "window/ProjectTemplatesMain.h"
+#include "window/SettingsGrid.h"
 #include "RequestJson.h"
 #include "SdkFixture.h"
 #include "WindowTestSupport.h"

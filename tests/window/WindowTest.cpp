@@ -14,9 +14,9 @@
 #include <QTest>
 #include <memory>
 
-#include "ProjectTemplates/ModalMessages.h"
-#include "ProjectTemplates/ProjectTemplatesMain.h"
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/ModalMessages.h"
+#include "window/ProjectTemplatesMain.h"
+#include "window/SettingsGrid.h"
 #include "SdkFixture.h"
 #include "WindowTestSupport.h"
 #include "base/SystemPlatform.h"

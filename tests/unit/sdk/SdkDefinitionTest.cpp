@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../tools/sdkhandlers/SdkFiles.h"
+#include "../../../src/sdkhandlers/SdkFiles.h"
 #include "unit/codegen/TextCompare.h"
 #include "unit/sdk/SdkIncludeFile.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../../tools/sdkhandlers/SdkHandlerText.h"
+#include "../../../src/sdkhandlers/SdkHandlerText.h"
 #include "unit/codegen/TextCompare.h"
 #include "unit/sdk/SdkIncludeFile.h"
 

@@ -1,4 +1,4 @@
-#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "window/ProjectTemplatesMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,17 +19,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ProjectTemplates/AttentionColour.h"
-#include "ProjectTemplates/BrowseStartFolder.h"
-#include "ProjectTemplates/CheckListAdapter.h"
-#include "ProjectTemplates/CreateOutcome.h"
-#include "ProjectTemplates/FieldMarking.h"
-#include "ProjectTemplates/FilteredActionList.h"
-#include "ProjectTemplates/GridRowButtons.h"
-#include "ProjectTemplates/ModalMessages.h"
-#include "ProjectTemplates/ReplaceQuestion.h"
-#include "ProjectTemplates/SettingsGrid.h"
-#include "ProjectTemplates/UpDownEdit.h"
+#include "window/AttentionColour.h"
+#include "window/BrowseStartFolder.h"
+#include "window/CheckListAdapter.h"
+#include "window/CreateOutcome.h"
+#include "window/FieldMarking.h"
+#include "window/FilteredActionList.h"
+#include "window/GridRowButtons.h"
+#include "window/ModalMessages.h"
+#include "window/ReplaceQuestion.h"
+#include "window/SettingsGrid.h"
+#include "window/UpDownEdit.h"
 #include "actions/ActionCheckList.h"
 #include "base/Host.h"
 #include "codegen/DefaultSettings.h"

@@ -11,11 +11,11 @@
 #include <QSignalBlocker>
 #include <optional>
 
-#include "ProjectTemplates/CheckListAdapter.h"
-#include "ProjectTemplates/FileDialogs.h"
-#include "ProjectTemplates/ModalMessages.h"
-#include "ProjectTemplates/ProjectTemplatesMain.h"
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/CheckListAdapter.h"
+#include "window/FileDialogs.h"
+#include "window/ModalMessages.h"
+#include "window/ProjectTemplatesMain.h"
+#include "window/SettingsGrid.h"
 #include "RequestError.h"
 #include "RequestJson.h"
 #include "actions/ActionCatalog.h"

@@ -1,11 +1,11 @@
-#include "ProjectTemplates/FieldMarking.h"
+#include "window/FieldMarking.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
 
-#include "ProjectTemplates/AttentionColour.h"
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/AttentionColour.h"
+#include "window/SettingsGrid.h"
 
 namespace vlm {
 namespace {

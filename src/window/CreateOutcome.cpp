@@ -1,4 +1,4 @@
-#include "ProjectTemplates/CreateOutcome.h"
+#include "window/CreateOutcome.h"
 
 #include "templates/Messages.h"
 

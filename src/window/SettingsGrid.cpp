@@ -1,4 +1,4 @@
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/SettingsGrid.h"
 
 #include <QAction>
 #include <QHeaderView>

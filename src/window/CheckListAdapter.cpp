@@ -1,4 +1,4 @@
-#include "ProjectTemplates/CheckListAdapter.h"
+#include "window/CheckListAdapter.h"
 
 #include <QListWidget>
 #include <set>

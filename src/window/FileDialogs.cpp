@@ -1,8 +1,8 @@
-#include "ProjectTemplates/FileDialogs.h"
+#include "window/FileDialogs.h"
 
 #include <QFileDialog>
 
-#include "ProjectTemplates/ModalMessages.h"
+#include "window/ModalMessages.h"
 
 namespace vlm {
 namespace {

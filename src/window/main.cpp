@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cstring>
 
-#include "ProjectTemplates/ProjectTemplatesMain.h"
+#include "window/ProjectTemplatesMain.h"
 #include "base/ProcessMemory.h"
 #include "base/SystemPlatform.h"
 

@@ -1,4 +1,4 @@
-#include "ProjectTemplates/ModalMessages.h"
+#include "window/ModalMessages.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ProjectTemplates/UpDownEdit.h"
+#include "window/UpDownEdit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

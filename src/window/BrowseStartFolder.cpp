@@ -1,4 +1,4 @@
-#include "ProjectTemplates/BrowseStartFolder.h"
+#include "window/BrowseStartFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ProjectTemplates/ActionToolTip.h"
+#include "window/ActionToolTip.h"
 
 #include "actions/ActionCatalog.h"
 

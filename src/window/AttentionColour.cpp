@@ -1,4 +1,4 @@
-#include "ProjectTemplates/AttentionColour.h"
+#include "window/AttentionColour.h"
 
 #include <QApplication>
 #include <QLineEdit>

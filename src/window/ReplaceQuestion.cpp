@@ -1,8 +1,8 @@
-#include "ProjectTemplates/ReplaceQuestion.h"
+#include "window/ReplaceQuestion.h"
 
 #include <QString>
 
-#include "ProjectTemplates/ModalMessages.h"
+#include "window/ModalMessages.h"
 #include "templates/Messages.h"
 
 namespace vlm {

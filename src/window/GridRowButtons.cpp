@@ -1,9 +1,9 @@
-#include "ProjectTemplates/GridRowButtons.h"
+#include "window/GridRowButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "ProjectTemplates/SettingsGrid.h"
+#include "window/SettingsGrid.h"
 
 namespace vlm {
 

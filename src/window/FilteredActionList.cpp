@@ -1,4 +1,4 @@
-#include "ProjectTemplates/FilteredActionList.h"
+#include "window/FilteredActionList.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -6,8 +6,8 @@
 #include <QSignalBlocker>
 #include <vector>
 
-#include "ProjectTemplates/ActionToolTip.h"
-#include "ProjectTemplates/CheckListAdapter.h"
+#include "window/ActionToolTip.h"
+#include "window/CheckListAdapter.h"
 #include "actions/ActionCatalog.h"
 #include "actions/ActionRowFilter.h"
 
