@@ -3,14 +3,22 @@
 #include "RequestError.h"
 #include "codegen/CodeTemplates.h"
 #include "request/BatchMode.h"
+#include "request/ProjectDirectoryRules.h"
 #include "request/Startup.h"
 
 namespace vlm::cli {
 namespace {
 
-// An empty root would put the test projects below the file system's root.
-void refuseEmptyRoot(const CreateAllOptions& options) {
-  if (options.root && options.root->empty()) throw RequestError("--root must name a directory, not be empty");
+// An empty root would put the test projects below the file system's root; a root this system
+// reads otherwise than written, or one inside the SDK's template trees, is refused as a project
+// directory would be.
+void refuseRoot(const CreateAllOptions& options, const Platform& platform) {
+  if (!options.root) return;
+  const std::string& root = *options.root;
+  if (root.empty()) throw RequestError("--root must name a directory, not be empty");
+  std::optional<std::string> problem = pathReadingProblem(root);
+  if (!problem) problem = templateTreeProblem(root, platform);
+  if (problem) throw RequestError("--root \"" + root + "\" " + *problem);
 }
 
 }  // namespace
@@ -30,7 +38,7 @@ CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options) {
 }
 
 int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host) {
-  refuseEmptyRoot(options);
+  refuseRoot(options, platform);
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);

@@ -18,7 +18,7 @@ namespace {
 
 ProjectRequest buildRequest(const GenerateOptions& options, const Platform& platform) {
   ProjectRequest request = commandLineRequest(options.requestFile, options.fields, platform);
-  validateRequest(request);
+  validateRequest(request, platform);
   requireSomethingToDo(request);
   // Ticking the dialog project in the window puts the compiler's framework into the framework
   // box; a request that asks for the dialog and still holds the start-up "-" gets it the same way.
@@ -54,6 +54,7 @@ int runGenerateCommand(const GenerateOptions& options, Platform& platform) {
                               : refuseToReplaceChangedFiles(files, options.force, std::cerr);
       });
   if (outcome == CreateCommandResult::Declined) return kExitChangedFiles;
+  if (outcome == CreateCommandResult::Refused) return 2;  // a bad request: nothing written
   return host.failed() ? 1 : 0;
 }
 

@@ -43,8 +43,9 @@ void validateActions(std::vector<std::string>& names, const std::string& field) 
 }
 
 // Every problem the core's validation finds in the values, one line each.
-void throwValueProblems(const ProjectRequest& request) {
-  const std::vector<RequestProblem> problems = vlm::validateRequest(request, *findCompilerTarget(request.compiler));
+void throwValueProblems(const ProjectRequest& request, const Platform& platform) {
+  const std::vector<RequestProblem> problems =
+      vlm::validateRequest(request, *findCompilerTarget(request.compiler), platform);
   if (problems.empty()) return;
   std::vector<std::string> lines;
   for (const RequestProblem& problem : problems) lines.push_back(problem.message);
@@ -53,10 +54,10 @@ void throwValueProblems(const ProjectRequest& request) {
 
 }  // namespace
 
-void validateRequest(ProjectRequest& request) {
+void validateRequest(ProjectRequest& request, const Platform& platform) {
   validateCompiler(request.compiler);
   validateCategory(request.pluginCategory);
-  throwValueProblems(request);  // the instance mode among them
+  throwValueProblems(request, platform);  // the instance mode among them
   validateActions(request.localActions, "local action");
   validateActions(request.hookedActions, "hooked action");
 }

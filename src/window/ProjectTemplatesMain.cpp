@@ -737,7 +737,7 @@ void TForm1::connectFieldMarking() {
 }
 
 void TForm1::markInvalidFields() {
-  if (fieldMarking_) fieldMarking_->apply(validateRequest(readRequest()));
+  if (fieldMarking_) fieldMarking_->apply(validateRequest(readRequest(), platform_));
 }
 
 void TForm1::runBatchMode() {

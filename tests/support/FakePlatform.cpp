@@ -5,13 +5,19 @@
 
 namespace vlm::test {
 
+namespace {
+
+bool isSlash(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
 std::string fakePath(std::string_view slashed) {
-  const bool absolute = !slashed.empty() && isPathSeparator(slashed.front());
+  const bool absolute = !slashed.empty() && isSlash(slashed.front());
   std::string path = absolute ? std::string(kFakeRoot) : std::string();
   bool empty = !absolute;  // nothing to join to yet
   for (std::size_t at = 0; at <= slashed.size();) {
     std::size_t end = at;
-    while (end < slashed.size() && !isPathSeparator(slashed[end])) ++end;
+    while (end < slashed.size() && !isSlash(slashed[end])) ++end;
     const std::string_view name = slashed.substr(at, end - at);
     if (!name.empty()) {
       path = empty ? std::string(name) : joinPath(path, name);
@@ -131,6 +137,12 @@ bool FakePlatform::copyFile(const std::string& from, const std::string& to) {
   return writeFile(to, *bytes);
 }
 
+bool FakePlatform::removeLeftoverFile(const std::string& path) {
+  removeRequests.push_back(path);
+  if (othersFiles.count(path) != 0) return false;
+  return files.erase(path) != 0;
+}
+
 std::unique_ptr<DirectoryHold> FakePlatform::holdDirectory(const std::string& path, bool wait) {
   holdRequests.push_back({path, wait});
   if (heldElsewhere.count(path) != 0 && !wait) return nullptr;
@@ -142,6 +154,7 @@ std::unique_ptr<DirectoryHold> FakePlatform::holdDirectory(const std::string& pa
       held_.insert(path_);
     }
     ~Hold() override { held_.erase(path_); }
+    bool holds() const override { return true; }
 
    private:
     std::set<std::string>& held_;

@@ -20,8 +20,8 @@ inline constexpr std::string_view kFakeRoot = "";
 
 // A path written with "/" as the core would build it: from kFakeRoot when it starts with "/",
 // each name added with the core's joinPath. "/opt/Bin" is "/opt/Bin" on POSIX systems and
-// "C:\opt\Bin" on Windows; "\" counts as a separator as well, so that a path already built
-// can be extended ("fakePath(dir + "/Cam.cpp")").
+// "C:\opt\Bin" on Windows; "\" counts as a separator as well (on every system), so that a path
+// already built can be extended ("fakePath(dir + "/Cam.cpp")").
 std::string fakePath(std::string_view slashed);
 
 class FakePlatform : public Platform {
@@ -52,6 +52,8 @@ class FakePlatform : public Platform {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  // Removes a file unless it is one of othersFiles; a directory stays.
+  bool removeLeftoverFile(const std::string& path) override;
   std::string lastFailureReason() const override { return lastFailure; }
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
 
@@ -67,6 +69,10 @@ class FakePlatform : public Platform {
   std::set<std::string> unreadable;
   std::set<std::string> unwritable;
   std::set<std::string> uncreatable;
+  // Files of another user: removeLeftoverFile leaves them.
+  std::set<std::string> othersFiles;
+  // Every path removeLeftoverFile was asked to remove, in order.
+  std::vector<std::string> removeRequests;
   // When set, every write after this many successful writes fails.
   int writesBeforeFailure = -1;
   int writesDone = 0;

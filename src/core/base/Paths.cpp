@@ -7,7 +7,19 @@
 
 namespace vlm {
 
-bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
+namespace {
+
+#ifdef _WIN32
+constexpr bool kWindowsPaths = true;
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr bool kWindowsPaths = false;
+constexpr const char* kSeparators = "/";
+#endif
+
+}  // namespace
+
+bool isPathSeparator(char c) { return c == '/' || (kWindowsPaths && c == '\\'); }
 
 std::string nativePath(std::string_view windowsPath) {
   std::string out(windowsPath);
@@ -30,12 +42,14 @@ std::string dropTrailingSeparator(std::string_view path) {
 }
 
 std::string parentPath(std::string_view path) {
-  const std::size_t last = path.find_last_of("/\\");
+  const std::size_t last = path.find_last_of(kSeparators);
   return last == std::string_view::npos ? std::string() : std::string(path.substr(0, last));
 }
 
 std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name) {
-  return dropTrailingSeparator(platform.environmentVariable(name).value_or(""));
+  std::string value = platform.environmentVariable(name).value_or("");
+  if (!value.empty() && (value.back() == '/' || value.back() == '\\')) value.pop_back();
+  return value;
 }
 
 namespace {
@@ -77,6 +91,7 @@ struct PathRoot {
 // Recognises "\\?\C:", "\\?\UNC\server\share", "\\?\<volume>", "\\server\share", "C:" and a
 // leading separator.
 PathRoot rootOf(std::string_view path) {
+  if (!kWindowsPaths) return {0, !path.empty() && isPathSeparator(path[0])};
   if (startsWithNamespacePrefix(path)) {
     const std::string_view rest = path.substr(4);
     const bool unc = rest.size() >= 4 && equalsIgnoreAsciiCase(rest.substr(0, 3), "UNC") && isPathSeparator(rest[3]);
@@ -123,5 +138,7 @@ std::string normalizePath(std::string_view path) {
   }
   return out;
 }
+
+std::string Platform::resolvedPath(const std::string& path) const { return normalizePath(path); }
 
 }  // namespace vlm

@@ -14,6 +14,9 @@ namespace vlm {
 class DirectoryHold {
  public:
   virtual ~DirectoryHold() = default;
+  // True when other runs are kept out; a hold that holds nothing (the directory could not be
+  // held) says false.
+  virtual bool holds() const { return false; }
 };
 
 class Platform {
@@ -37,6 +40,13 @@ class Platform {
   virtual std::vector<std::string> listDirectory(const std::string& path) const = 0;
   virtual bool directoryExists(const std::string& path) const = 0;
   virtual bool fileExists(const std::string& path) const = 0;
+  // Whether anything is at the name itself, a link not followed: a dangling link or a loop of links
+  // counts, where fileExists says nothing is there. By default fileExists.
+  virtual bool nameTaken(const std::string& path) const { return fileExists(path); }
+  // The path as the system finds it: absolute, "." and ".." resolved, and links resolved as far as
+  // the path exists (the rest added as written). By default the path normalised as a text, for
+  // doubles whose paths are absolute.
+  virtual std::string resolvedPath(const std::string& path) const;
   // Creates one directory; false when it could not be created (including when it exists).
   virtual bool createDirectory(const std::string& path) = 0;
 
@@ -56,6 +66,11 @@ class Platform {
   // Copies a regular file byte for byte, replacing an existing target as writeFile does; false on
   // any failure, which leaves the target as a failed writeFile does.
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+
+  // Removes what a killed run of the tool may have left at `path`: only a regular file that belongs
+  // to the user the process runs as; a link, a directory or another user's file stays. Never
+  // follows a link. True when the file was removed.
+  virtual bool removeLeftoverFile(const std::string& path) = 0;
 
   // The system's own words for why the last createDirectory, writeFile or copyFile failed
   // ("Permission denied", "No space left on device"); empty when it gave none.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <random>
 
-#include "base/SystemPlatform.h"
+#include "base/StagingFileName.h"
 
 namespace vlm {
 namespace {
@@ -12,6 +12,8 @@ constexpr const char* kSeparators = "\\/";
 #else
 constexpr const char* kSeparators = "/";
 #endif
+
+constexpr int kRandomDigits = 16;
 
 std::string stagingFileName() {
   // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
@@ -23,7 +25,7 @@ std::string stagingFileName() {
   mixed ^= mixed >> 31;
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string name(kStagingPrefix);
-  for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
+  for (int shift = 4 * (kRandomDigits - 1); shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];
   return name;
 }
 
@@ -35,6 +37,14 @@ std::string stagingPathBeside(const std::string& target) {
   const std::size_t lastSeparator = target.find_last_of(kSeparators);
   const std::size_t directoryLength = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
   return target.substr(0, directoryLength) + stagingFileName();
+}
+
+bool isStagingFileName(std::string_view name) {
+  if (name.size() != kStagingPrefix.size() + kRandomDigits || name.substr(0, kStagingPrefix.size()) != kStagingPrefix) {
+    return false;
+  }
+  const std::string_view digits = name.substr(kStagingPrefix.size());
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 }  // namespace vlm

@@ -4,7 +4,8 @@
 // exclusively under a random name without following links, and is renamed over the target once
 // complete. So a file appears whole or not at all, even when the process is killed, and a link at
 // either name never leads the write outside the directory. A directory is held against other runs
-// with an advisory lock on the directory itself, which leaves nothing behind.
+// with an advisory lock on a lock file named after the directory's identity in the system's
+// temporary directory (holdDirectory says why not on the directory itself).
 #if !defined(_WIN32)
 
 #include <fcntl.h>
@@ -12,11 +13,17 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/stat.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "base/SystemPlatform.h"
 
@@ -183,47 +190,167 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   }, lastFailure_);
 }
 
+namespace {
+
+std::string reasonOf(int error) { return std::strerror(error); }
+
+// Whether the entry at `path` can be removed or replaced by a rename, as the kernel decides for a
+// directory with the sticky bit (such as /tmp): only by the owner of the entry or of the
+// directory, or by a user with the power to override owners (root).
+bool stickyDirectoryKeeps(const struct stat& directory, const struct stat& entry) {
+  if ((directory.st_mode & S_ISVTX) == 0) return false;
+  const uid_t user = ::geteuid();
+  return user != 0 && entry.st_uid != user && directory.st_uid != user;
+}
+
+// Whether the system marks the entry immutable or append-only, which keeps even root from
+// replacing it or writing into it (chattr +i, +a).
+bool isImmutable(const std::string& path) {
+#if defined(__linux__) && defined(STATX_ATTR_IMMUTABLE)
+  struct statx status {};
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0) return false;
+  const std::uint64_t locked = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  return (status.stx_attributes_mask & locked) != 0 && (status.stx_attributes & locked) != 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
+
+// The nearest directory along `directory` whose entry is there (a link not followed), and the
+// system's reason when that entry cannot be used as a directory: a dangling link or a loop of
+// links is there, but a write through it fails.
+std::string nearestEntry(std::string directory, std::optional<std::string>& unusable) {
+  struct stat status {};
+  while (::lstat(directory.c_str(), &status) != 0 && directory != "/" && directory != ".") {
+    directory = directoryOf(directory);
+  }
+  if (::stat(directory.c_str(), &status) != 0) unusable = reasonOf(errno);
+  else if (!S_ISDIR(status.st_mode)) unusable = reasonOf(ENOTDIR);
+  return directory;
+}
+
+// Why the entry at `path` in `directory` (both there) cannot be replaced, or nothing.
+std::optional<std::string> replacementRefusal(const std::string& directory, const std::string& path) {
+  struct stat directoryStatus {}, entryStatus {};
+  if (::stat(directory.c_str(), &directoryStatus) != 0) return reasonOf(errno);
+  if (isImmutable(directory)) return reasonOf(EPERM);
+  if (::lstat(path.c_str(), &entryStatus) != 0) return std::nullopt;  // nothing to replace
+  if (isImmutable(path) || stickyDirectoryKeeps(directoryStatus, entryStatus)) return reasonOf(EPERM);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
-  if (path.size() >= PATH_MAX) return std::string(std::strerror(ENAMETOOLONG));
+  if (path.size() >= PATH_MAX) return reasonOf(ENAMETOOLONG);
   const std::string directory = directoryOf(path);
   const std::string name = path.substr(path.find_last_of('/') + 1);
-  // The name limit of the nearest directory that exists: the file system that would hold it.
-  std::string existing = directory;
-  while (::access(existing.c_str(), F_OK) != 0 && existing != "/" && existing != ".") existing = directoryOf(existing);
+  // The name limit of the nearest directory that is there: the file system that would hold it.
+  std::optional<std::string> unusable;
+  const std::string existing = nearestEntry(directory, unusable);
+  if (unusable) return unusable;
   const long nameMax = ::pathconf(existing.c_str(), _PC_NAME_MAX);
-  if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) return std::string(std::strerror(ENAMETOOLONG));
+  if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) return reasonOf(ENAMETOOLONG);
+  if (existing != directory) return std::nullopt;
   // Write and search permission in the directory, for the effective user as the real run has it.
-  if (existing == directory && ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return std::string(std::strerror(errno));
+  if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return reasonOf(errno);
+  return replacementRefusal(directory, path);
+}
+
+bool SystemPlatform::nameTaken(const std::string& path) const {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool SystemPlatform::removeLeftoverFile(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+    return false;
   }
-  return std::nullopt;
+  return ::unlink(path.c_str()) == 0;
 }
 
 namespace {
 
-// An advisory lock on an open directory, given up with the descriptor.
+// Where the lock files of held directories are: the one temporary directory that every user of the
+// system shares (a per-user one such as $TMPDIR would let two users write into one directory).
+constexpr const char* kLockDirectory = "/tmp";
+
+// The lock file of a directory, named after the directory's identity (device and inode) rather than
+// its path, so that every path leading to it (links, "..", relative paths) finds the same lock.
+std::string lockFilePath(const struct stat& directory) {
+  return std::string(kLockDirectory) + "/.vlm-hold-" + std::to_string(static_cast<unsigned long long>(directory.st_dev)) +
+         "-" + std::to_string(static_cast<unsigned long long>(directory.st_ino));
+}
+
+// Opens the lock file, creating it when missing. It is opened for reading only: that is enough to
+// lock it, and so another user's lock file serves as well. A file of another user is opened without
+// O_CREAT, which the system refuses in a shared sticky directory (fs.protected_regular); a link or
+// anything but a regular file at its name is never opened.
+OpenFile openLockFile(const std::string& path) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) {
+      descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (descriptor < 0 && errno == EEXIST) continue;  // another run made it first
+      if (descriptor >= 0) ::fchmod(descriptor, 0644);   // readable by every user, whatever the umask
+    }
+    OpenFile file(descriptor);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return OpenFile(-1);
+    return OpenFile(file.release());
+  }
+  return OpenFile(-1);
+}
+
+// True when `file` is still the file at `path`: the run that held it before may have removed it
+// between our open and our lock, and a lock on a removed file keeps nobody out.
+bool isStillAt(const OpenFile& file, const std::string& path) {
+  struct stat opened {}, named {};
+  return ::fstat(file.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// An advisory lock on a directory's lock file. The lock file is removed before the lock is given
+// up, so nothing is left behind; a run waiting on the removed file finds that out (isStillAt) and
+// takes the lock on the next one.
 class LockedDirectory final : public DirectoryHold {
  public:
-  explicit LockedDirectory(int descriptor) : directory_(descriptor) {}
+  LockedDirectory(int descriptor, std::string lockPath) : lock_(descriptor), lockPath_(std::move(lockPath)) {}
+  ~LockedDirectory() override { ::unlink(lockPath_.c_str()); }  // another user's file in /tmp stays
+  bool holds() const override { return true; }
 
  private:
-  OpenFile directory_;
+  OpenFile lock_;
+  std::string lockPath_;
 };
 
 }  // namespace
 
+// Why not a lock on the directory itself: flock needs a descriptor opened for reading or writing,
+// and a directory opens only for reading, which a directory the user may write into but not list
+// (mode 0300) refuses; a descriptor opened with O_PATH (or O_SEARCH) is refused by flock and by
+// fcntl's locks alike (EBADF). So the directory is only looked at (stat, which needs search
+// permission along the path and nothing of the directory itself), and the lock is taken on a file
+// of its own outside it.
 std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& path, bool wait) {
-  OpenFile directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!directory.isOpen()) return std::make_unique<DirectoryHold>();
-  int locked;
-  do {
-    locked = ::flock(directory.get(), LOCK_EX | (wait ? 0 : LOCK_NB));
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    if (errno == EWOULDBLOCK) return nullptr;
-    return std::make_unique<DirectoryHold>();  // a file system without locks: held by nothing
+  struct stat directory {};
+  if (::stat(path.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) return std::make_unique<DirectoryHold>();
+  const std::string lockPath = lockFilePath(directory);
+  for (;;) {
+    OpenFile lock = openLockFile(lockPath);
+    if (!lock.isOpen()) return std::make_unique<DirectoryHold>();  // nowhere to lock: held by nothing
+    int locked;
+    do {
+      locked = ::flock(lock.get(), LOCK_EX | (wait ? 0 : LOCK_NB));
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      if (errno == EWOULDBLOCK) return nullptr;
+      return std::make_unique<DirectoryHold>();  // a file system without locks: held by nothing
+    }
+    if (isStillAt(lock, lockPath)) return std::make_unique<LockedDirectory>(lock.release(), lockPath);
   }
-  return std::make_unique<LockedDirectory>(directory.release());
 }
 
 }  // namespace vlm

@@ -6,11 +6,13 @@
 #if defined(_WIN32)
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Paths.h"
 #include "base/SystemPlatform.h"
@@ -208,6 +210,41 @@ std::optional<std::string> SystemPlatform::creationRefusal(const std::string& pa
 
 namespace {
 
+// Whether the file belongs to the user the process runs as: its owner is the owner the process
+// gives the files it creates (the user, or the Administrators group for an elevated process).
+bool ownedByThisProcess(const std::wstring& path) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                            nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  const std::unique_ptr<void, HLOCAL (*)(HLOCAL)> freeDescriptor(descriptor, &LocalFree);
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  DWORD size = 0;
+  GetTokenInformation(token, TokenOwner, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  const bool got = size > 0 && GetTokenInformation(token, TokenOwner, buffer.data(), size, &size) != 0;
+  CloseHandle(token);
+  return got && EqualSid(owner, reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner) != 0;
+}
+
+}  // namespace
+
+bool SystemPlatform::removeLeftoverFile(const std::string& path) {
+  const std::wstring file = widePath(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  // A directory or a link (any reparse point) stays; so does a file of another user.
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 || !ownedByThisProcess(file)) {
+    return false;
+  }
+  return DeleteFileW(file.c_str()) != 0;
+}
+
+namespace {
+
 // A hold on a project directory: a named mutex of this session, named after the directory's
 // full path in one letter case, so that nothing is left in the directory.
 class MutexHold final : public DirectoryHold {
@@ -217,6 +254,7 @@ class MutexHold final : public DirectoryHold {
     ReleaseMutex(mutex_);
     CloseHandle(mutex_);
   }
+  bool holds() const override { return true; }
 
  private:
   HANDLE mutex_;

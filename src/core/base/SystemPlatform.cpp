@@ -4,6 +4,8 @@
 
 #include "base/SystemPlatform.h"
 
+#include "base/Paths.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -74,6 +76,12 @@ bool SystemPlatform::directoryExists(const std::string& path) const {
 bool SystemPlatform::fileExists(const std::string& path) const {
   std::error_code error;
   return fs::exists(path, error);
+}
+
+std::string SystemPlatform::resolvedPath(const std::string& path) const {
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+  return error ? normalizePath(path) : resolved.string();
 }
 
 }  // namespace vlm

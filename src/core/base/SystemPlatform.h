@@ -3,18 +3,9 @@
 // SystemFilesPosix.cpp on POSIX systems, SystemPlatformWindows.cpp and SystemFilesWindows.cpp on
 // Windows. Paths, names and values are UTF-8 on every system.
 #include "base/Platform.h"
+#include "base/StagingFileName.h"
 
 namespace vlm {
-
-// How the name of a staging file begins: the file new content goes to before it is renamed over
-// its target. The rest of the name is random (stagingPathBeside).
-inline constexpr std::string_view kStagingPrefix = ".vlm-partial-";
-
-// A fresh staging file path in the directory of `target`: kStagingPrefix and sixteen random
-// hexadecimal digits. No file the tool writes has such a name, and a file of the user's that has
-// one is never opened: staging files are created exclusively, and another name is drawn when one
-// is taken.
-std::string stagingPathBeside(const std::string& target);
 
 class SystemPlatform final : public Platform {
  public:
@@ -31,6 +22,9 @@ class SystemPlatform final : public Platform {
   bool copyFile(const std::string& from, const std::string& to) override;
   std::string lastFailureReason() const override { return lastFailure_; }
   std::optional<std::string> creationRefusal(const std::string& path) const override;
+  std::string resolvedPath(const std::string& path) const override;
+  bool nameTaken(const std::string& path) const override;
+  bool removeLeftoverFile(const std::string& path) override;
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
 
  private:

@@ -6,8 +6,12 @@
 #include <lmcons.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "base/SystemPlatform.h"
+#include "base/Paths.h"
+#include "base/Utf8Path.h"
 #include "base/WideText.h"
 
 namespace vlm {
@@ -105,6 +109,15 @@ bool SystemPlatform::directoryExists(const std::string& path) const {
 
 bool SystemPlatform::fileExists(const std::string& path) const {
   return attributesOf(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string SystemPlatform::resolvedPath(const std::string& path) const {
+  std::error_code error;
+  const std::filesystem::path resolved =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(utf8Path(path), error), error);
+  if (error) return normalizePath(path);
+  const std::u8string text = resolved.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace vlm

@@ -39,10 +39,10 @@ std::vector<TemplateRunPlan> planRuns(const GenerationContext& context, const Co
 
 }  // namespace
 
-std::optional<std::string> requestRefusal(const ProjectRequest& request) {
+std::optional<std::string> requestRefusal(const ProjectRequest& request, const Platform& platform) {
   const CompilerTarget* target = findCompilerTarget(request.compiler);
   if (target == nullptr) return std::nullopt;  // a compiler of no row generates nothing anyway
-  const std::vector<RequestProblem> problems = validateRequest(request, *target);
+  const std::vector<RequestProblem> problems = validateRequest(request, *target, platform);
   if (problems.empty()) return std::nullopt;
   return problemLines(problems);
 }
@@ -75,7 +75,7 @@ std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files) {
 
 CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide) {
   const ProjectRequest& request = context.request;
-  if (const auto refusal = requestRefusal(request)) {
+  if (const auto refusal = requestRefusal(request, context.platform)) {
     context.host.showMessage(*refusal, std::string(kProgramCaption));
     return CreateCommandResult::Refused;
   }
@@ -83,6 +83,14 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
   if (target == nullptr) return CreateCommandResult::NothingToDo;  // a compiler of no row generates nothing
   const std::vector<TemplateRunPlan> plans = planRuns(context, *target);
   if (plans.empty()) return CreateCommandResult::NothingToDo;
+  // A file past its bound refuses the whole command before anything, the directory included, is
+  // written.
+  for (const TemplateRunPlan& plan : plans) {
+    if (plan.refusal) {
+      context.host.showMessage(*plan.refusal, std::string(kProgramCaption));
+      return CreateCommandResult::Refused;
+    }
+  }
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
   if (!decide(plannedFiles(plans, context.platform))) return CreateCommandResult::Declined;

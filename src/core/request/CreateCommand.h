@@ -11,7 +11,7 @@ namespace vlm {
 
 // Why a request cannot be generated at all, or nothing when it can: every problem the request
 // validation finds, one a line. Nothing is written for a refused request.
-std::optional<std::string> requestRefusal(const ProjectRequest& request);
+std::optional<std::string> requestRefusal(const ProjectRequest& request, const Platform& platform);
 
 // What writing a file does to what is at its path now.
 enum class FileChange {
@@ -38,7 +38,8 @@ using WriteDecision = std::function<bool(const std::vector<PlannedFile>& files)>
 
 enum class CreateCommandResult {
   Done,        // the runs were carried out (each may have logged its own error line)
-  Refused,     // the request cannot be generated; the reason was shown as a message
+  Refused,     // the request cannot be generated (invalid values, or a file that would pass its
+               // bound); the reason was shown as a message and nothing was written
   NothingToDo, // no project kind chosen, or no compiler row of that name
   Declined,    // the decision said no: nothing was written
 };

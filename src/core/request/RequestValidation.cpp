@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "request/LanguageIdentifiers.h"
+#include "request/ProjectDirectoryRules.h"
 #include "request/ValueRules.h"
 #include "request/WindowsFileNames.h"
 
@@ -95,6 +96,7 @@ class Validation {
     for (const TextFieldInfo& info : kTextFields) checkControlCharacters(info);
     for (const GridFieldInfo& info : kGridFields) checkGridControlCharacters(info);
     checkProjectName();
+    checkProjectDirectoryReading();
     checkProjectDirectory();
     checkCategory();
     checkDevicePropertyLengths();
@@ -241,6 +243,15 @@ class Validation {
     }
   }
 
+  // How this system reads the directory's text (a backslash on POSIX systems).
+  void checkProjectDirectoryReading() {
+    if (hasProblem("projectDirectory")) return;
+    const std::string& directory = request_.projectDirectory;
+    if (auto problem = pathReadingProblem(directory)) {
+      add("projectDirectory", "project directory " + quoted(directory) + " " + *problem);
+    }
+  }
+
   void checkCategory() {
     if (hasProblem("pluginCategory")) return;
     if (std::find(kPluginCategories.begin(), kPluginCategories.end(), request_.pluginCategory) !=
@@ -327,6 +338,40 @@ std::vector<RequestProblem> validateRequest(const ProjectRequest& request) {
   std::vector<RequestProblem> problems = validateRequest(request, compilerTargets().front());
   problems.insert(problems.begin(), {"compiler", RequestProblem::kNoRow, 0,
                                      "compiler " + quoted(request.compiler) + " names no compiler target"});
+  return problems;
+}
+
+namespace {
+
+// Where the project directory is on this system: not inside the SDK's template trees. Checked only
+// when the directory's text has no problem of its own.
+void addProjectDirectoryPlaceProblem(const ProjectRequest& request, const Platform& platform,
+                                     std::vector<RequestProblem>& problems) {
+  const auto isDirectoryProblem = [](const RequestProblem& p) { return p.field == "projectDirectory"; };
+  if (std::any_of(problems.begin(), problems.end(), isDirectoryProblem)) return;
+  const auto problem = templateTreeProblem(request.projectDirectory, platform);
+  if (!problem) return;
+  // In field order: after the fields before the project directory.
+  static const std::string kEarlierFields[] = {"compiler", "guiFramework", "projectName"};
+  const auto after = std::find_if(problems.begin(), problems.end(), [](const RequestProblem& p) {
+    return std::find(std::begin(kEarlierFields), std::end(kEarlierFields), p.field) == std::end(kEarlierFields);
+  });
+  problems.insert(after, {"projectDirectory", RequestProblem::kNoRow, 0,
+                          "project directory " + quoted(request.projectDirectory) + " " + *problem});
+}
+
+}  // namespace
+
+std::vector<RequestProblem> validateRequest(const ProjectRequest& request, const CompilerTarget& target,
+                                            const Platform& platform) {
+  std::vector<RequestProblem> problems = validateRequest(request, target);
+  addProjectDirectoryPlaceProblem(request, platform, problems);
+  return problems;
+}
+
+std::vector<RequestProblem> validateRequest(const ProjectRequest& request, const Platform& platform) {
+  std::vector<RequestProblem> problems = validateRequest(request);
+  addProjectDirectoryPlaceProblem(request, platform, problems);
   return problems;
 }
 

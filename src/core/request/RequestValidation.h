@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Platform.h"
 #include "request/ProjectRequest.h"
 #include "templates/CompilerTargets.h"
 
@@ -30,6 +31,12 @@ std::vector<RequestProblem> validateRequest(const ProjectRequest& request, const
 
 // The same for the request's own compiler; a compiler of no row is a problem of its own.
 std::vector<RequestProblem> validateRequest(const ProjectRequest& request);
+
+// Both, and where the project directory is on this system: not inside the SDK's template trees
+// (request/ProjectDirectoryRules.h). What the window and vlm-create check before a create.
+std::vector<RequestProblem> validateRequest(const ProjectRequest& request, const CompilerTarget& target,
+                                            const Platform& platform);
+std::vector<RequestProblem> validateRequest(const ProjectRequest& request, const Platform& platform);
 
 // The messages, one a line, for a message box.
 std::string problemLines(const std::vector<RequestProblem>& problems);

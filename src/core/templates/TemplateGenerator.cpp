@@ -7,34 +7,19 @@
 
 #include "base/CodePage.h"
 #include "base/Paths.h"
+#include "base/StagingFileName.h"
 #include "base/Text.h"
 #include "codegen/MainSource.h"
 #include "request/WindowsFileNames.h"
 #include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
+#include "templates/SdkLocation.h"
 
 namespace vlm {
 namespace {
 
 constexpr std::string_view kUserConfigMarker = "_UserConfig_";
-constexpr std::string_view kSdkBelowProjects = R"(Media\VlmMediaAPI\SDK\VlmRecPluginSDK)";
-
-// Where the SDK's template trees are and where the host's programs are.
-struct SdkLocation {
-  std::string sdkRoot;
-  std::string hostBinDir;
-};
-
-SdkLocation locateSdk(const Platform& platform) {
-  const std::string projects = variableWithoutTrailingSeparator(platform, "VlmProjects");
-  if (!projects.empty()) {
-    return {joinPath(projects, nativePath(kSdkBelowProjects)),
-            variableWithoutTrailingSeparator(platform, "VLMBINPATH") + kPathSeparator};
-  }
-  const std::string sdkRoot = parentPath(platform.programDirectory());
-  return {sdkRoot, normalizePath(joinPath(sdkRoot, nativePath(R"(..\Bin)")))};
-}
 
 // The part of a name before its first "."; a name without "." has none.
 std::string_view baseNameOf(std::string_view name) {
@@ -216,7 +201,7 @@ bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newN
     checkGeneratedSize(text.size());
     plan_.steps.push_back({PlanStep::Kind::WriteFile, target, encodeAnsi(std::move(text))});
   } catch (const GeneratedTextTooLarge& tooLarge) {
-    recorder_.reportBesideLog("cannot write " + target + ": " + tooLarge.what() + "; the run stops");
+    plan_.refusal = "cannot write " + target + ": " + tooLarge.what() + "; nothing is written";
     return false;
   }
   return true;
@@ -251,6 +236,11 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
   const TemplateRunPlan plan = PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+  if (plan.refusal) {  // nothing written, not even the directory
+    context.host.reportBesideLog(*plan.refusal);
+    context.host.appendLog(std::string(kErrorLinePrefix) + projectDirectory);
+    return;
+  }
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
   CarryOutPlan(plan, context.platform, context.host);
 }
@@ -258,9 +248,19 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,
                                                     const std::string& projectDirectory) {
   ForceProjectDirectory(platform, projectDirectory);
-  if (std::unique_ptr<DirectoryHold> hold = platform.holdDirectory(projectDirectory, false)) return hold;
-  host.reportBesideLog("waiting for another run that writes into " + projectDirectory);
-  return platform.holdDirectory(projectDirectory, true);
+  std::unique_ptr<DirectoryHold> hold = platform.holdDirectory(projectDirectory, false);
+  if (!hold) {
+    host.reportBesideLog("waiting for another run that writes into " + projectDirectory);
+    hold = platform.holdDirectory(projectDirectory, true);
+  }
+  if (hold->holds()) removeLeftoverStagingFiles(platform, projectDirectory);
+  return hold;
+}
+
+void removeLeftoverStagingFiles(Platform& platform, const std::string& directory) {
+  for (const std::string& name : platform.listDirectory(directory)) {
+    if (isStagingFileName(name)) platform.removeLeftoverFile(joinPath(directory, name));
+  }
 }
 
 std::string GetUserConfigName(const Platform& platform, Host& host) {

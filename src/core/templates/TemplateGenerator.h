@@ -28,14 +28,21 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
 
 // Generates one project: plans it, holds the project directory against other runs (waiting for
 // one that writes there, and saying so beside the log), and carries the plan out. Failures become
-// log lines and messages, never exceptions.
+// log lines and messages, never exceptions. A refused plan (a file past its bound) writes nothing:
+// its reason goes beside the log, followed by the error line.
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);
 
 // Creates the project directory and holds it against other runs of the tool, waiting while one
-// writes there (and telling the host so). A directory that cannot be created is not held.
+// writes there (and telling the host so). A directory that cannot be created is not held. Once
+// held, the staging files a killed run left in it are removed.
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,
                                                     const std::string& projectDirectory);
+
+// Removes the files of the directory whose names have the staging form and which are regular
+// files of the user the run is (Platform::removeLeftoverFile). Only for a directory the run holds:
+// a run that writes there holds it, so no staging file in a held directory is in use.
+void removeLeftoverStagingFiles(Platform& platform, const std::string& directory);
 
 // Computer name, ".", user name; a character that cannot stand in a file name (a path separator,
 // one of : * ? " < > |, a control character) is written as "_".

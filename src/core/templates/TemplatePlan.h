@@ -2,6 +2,7 @@
 // What one template run will do, decided before it does any of it: every log line, message,
 // directory and file, in order. A run is first planned (templates read, texts filled), then
 // carried out; so the files it will write, and their bytes, are known before the first is written.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct PlanStep {
 struct TemplateRunPlan {
   std::string projectDirectory;
   std::vector<PlanStep> steps;
+  // Why no file of the run may be written at all (a generated file past its bound), or nothing.
+  // A refused plan is not carried out: its steps end where the planning stopped.
+  std::optional<std::string> refusal;
 };
 
 // Carries the plan out in order. A file that cannot be written, or a template read that failed

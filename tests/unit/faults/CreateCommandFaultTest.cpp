@@ -178,47 +178,39 @@ TEST_F(CreateCommandFaultTest, FailedWritesAreNamedWithTheSystemsReason) {
   }
 }
 
-// Values that hold placeholders are inserted as typed, and later replacements fill those too: a
-// plugin name of "{binDir}" fifteen times with a DLL directory of 8 MiB would make a main source
-// of 120 MiB. The run stops before building it, says why, and writes nothing of that file.
-TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
+// A template that names a large value often enough would make a file past the bound of 64 MiB:
+// ten "{binDir}" with a DLL directory of 8 MiB. The command is refused while it is planned, before
+// anything is written: not the directory, not the files planned before, not those of the other
+// project kind.
+TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundWritesNothing) {
+  std::string tenTimes;
+  for (int i = 0; i < 10; ++i) tenTimes += "{binDir}\r\n";
   struct Row {
     const char* name;
-    std::function<void(ProjectRequest&)> arrange;
+    std::string templateFile;  // the template that names the DLL directory ten times
+    std::string tooLarge;      // the file that would pass the bound
   };
   const Row rows[] = {
-      {"placeholder in the plugin name, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         for (int i = 0; i < 15; ++i) r.pluginName += "{binDir}";
-         r.pluginDestinationDir = std::string(8 << 20, 'd');
-       }},
-      {"placeholder in the plugin name and the description, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         r.pluginDescription.clear();
-         for (int i = 0; i < 10; ++i) r.pluginName += "{binDir}";
-         for (int i = 0; i < 10; ++i) r.pluginDescription += "{binDir}";
-         r.pluginDestinationDir = std::string(4 << 20, 'd');
-       }},
+      {"the plugin's main source", kPluginDir + "/VlmPluginVC7_1.cpp", kOut + "/Cam.cpp"},
+      {"the plugin's project file", kPluginDir + "/VlmPluginVC7_1.vcproj", kOut + "/Cam.vcproj"},
+      {"the dialog's project file, after a plugin that fits", kDialogDir + "/VlmPluginDialogVC7_1.vcproj",
+       kOut + "/CamDialog.vcproj"},
   };
   for (const Row& row : rows) {
-    request.createDialogProject = false;
-    row.arrange(request);
-    platform.files.erase(fakePath(kOut + "/Cam.cpp"));
-    run(true);
-    const std::vector<std::string> expectedTail = {"Creating file " + fakePath(kOut + "/Cam.cpp"), kError};
-    ASSERT_GE(host.log.size(), 2u) << row.name << (host.messages.empty() ? "" : ": " + host.messages.front().text);
-    EXPECT_EQ(std::vector<std::string>(host.log.end() - 2, host.log.end()), expectedTail) << row.name;
-    EXPECT_EQ(host.besideLog, std::vector<std::string>{"cannot write " + fakePath(kOut + "/Cam.cpp") +
-                                                       ": the generated file would be larger than 64 MiB; "
-                                                       "the run stops"})
+    const std::string original = platform.file(fakePath(row.templateFile));
+    platform.files[fakePath(row.templateFile)] = tenTimes;
+    request.pluginDestinationDir = std::string(8 << 20, 'd');
+
+    EXPECT_EQ(run(true), CreateCommandResult::Refused) << row.name;
+
+    ASSERT_EQ(host.messages.size(), 1u) << row.name;
+    EXPECT_EQ(host.messages[0].text, "cannot write " + fakePath(row.tooLarge) +
+                                         ": the generated file would be larger than 64 MiB; nothing is written")
         << row.name;
-    EXPECT_FALSE(platform.hasFile(fakePath(kOut + "/Cam.cpp"))) << row.name;
-    request = ProjectRequest{};
-    request.compiler = "VisualC 2003 (VC 7.1)";
-    request.projectName = "Cam";
-    request.projectDirectory = kOut;
+    EXPECT_EQ(host.log, std::vector<std::string>{}) << row.name;
+    EXPECT_FALSE(platform.directoryExists(fakePath(kOut))) << row.name;
+    EXPECT_EQ(platform.filesBelow(fakePath(kOut)), std::vector<std::string>{}) << row.name;
+    platform.files[fakePath(row.templateFile)] = original;
   }
 }
 

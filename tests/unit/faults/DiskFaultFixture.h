@@ -55,6 +55,9 @@ class DiskPlatform final : public Platform {
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override {
     return disk.holdDirectory(path, wait);
   }
+  bool nameTaken(const std::string& path) const override { return disk.nameTaken(path); }
+  std::string resolvedPath(const std::string& path) const override { return disk.resolvedPath(path); }
+  bool removeLeftoverFile(const std::string& path) override { return disk.removeLeftoverFile(path); }
 
   std::map<std::string, std::string> variables;
 

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 
 #include "unit/faults/DiskFaultFixture.h"
@@ -119,12 +123,13 @@ TEST_F(DiskFaultTest, LinksAndStagingLikeNamesNeverLeadAWriteElsewhere) {
       {"dangling link named as a new file",
        [](const fs::path& out, const fs::path& victim) { fs::create_symlink(victim.parent_path() / "new.txt", out / "Cam.vcproj"); },
        {}},
-      {"the user's files named like staging files",
+      {"the user's files named almost like staging files",
        [](const fs::path& out, const fs::path&) {
          write(out / "Cam.vcproj.vlm-partial", "the user's notes");
-         write(out / ".vlm-partial-0123456789abcdef", "the user's other notes");
+         write(out / ".vlm-partial-0123456789ABCDEF", "the user's other notes");
+         write(out / ".vlm-partial-0123456789abcdef0", "the user's third notes");
        },
-       {"Cam.vcproj.vlm-partial", ".vlm-partial-0123456789abcdef"}},
+       {"Cam.vcproj.vlm-partial", ".vlm-partial-0123456789ABCDEF", ".vlm-partial-0123456789abcdef0"}},
   };
   write(pluginDir / "PluginActions.cpp", "// actions");
   write(pluginDir / "VlmPluginVC7_1.vcproj", "{projectname}");
@@ -193,7 +198,136 @@ TEST_F(DiskFaultTest, DirectoryIsHeldAgainstOtherRunsAndLeavesNothing) {
   }
   EXPECT_NE(disk.holdDirectory(out.string(), false), nullptr);
   EXPECT_TRUE(tree(out).empty());
+  EXPECT_TRUE(disk.holdDirectory(out.string(), false)->holds());
+  {
+    // Every path to the directory finds the same hold.
+    fs::create_symlink(out, root / "link");
+    const std::unique_ptr<DirectoryHold> byLink = disk.holdDirectory((root / "link").string(), false);
+    EXPECT_EQ(disk.holdDirectory((out / "." ).string(), false), nullptr);
+  }
   EXPECT_NE(disk.holdDirectory((out / "missing").string(), false), nullptr);  // held by nothing
+  EXPECT_FALSE(disk.holdDirectory((out / "missing").string(), false)->holds());
+}
+
+// Runs `body` in a child process as the user "nobody" (root may do anything, so a refusal needs
+// another user); its return value is the child's exit status, -1 when no such child can be had.
+int runAsNobody(const std::function<int()>& body) {
+  if (::geteuid() != 0) return -1;
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A run killed between creating a staging file and renaming it leaves the staging file behind. The
+// next run into the directory, once it holds it, removes such files: only names of exactly the
+// staging form, only regular files, only the user's own. A link of that name is not followed.
+TEST_F(DiskFaultTest, NextRunRemovesStagingFilesAKilledRunLeft) {
+  write(pluginDir / "PluginActions.cpp", "// actions");
+  const fs::path victim = root / "outside/victim.txt";
+  write(victim, "a file outside the project directory");
+  write(out / ".vlm-partial-0123456789abcdef", "half of a file");
+  write(out / ".vlm-partial-fedcba9876543210", "half of another");
+  write(out / ".vlm-partial-00000000000000aa", "another user's half");
+  ASSERT_EQ(::chown((out / ".vlm-partial-00000000000000aa").c_str(), 65534, 65534), 0);
+  fs::create_symlink(victim, out / ".vlm-partial-1111111111111111");
+  fs::create_directory(out / ".vlm-partial-2222222222222222");
+
+  generate();
+
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(out)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".vlm-partial-00000000000000aa", ".vlm-partial-1111111111111111",
+                                             ".vlm-partial-2222222222222222", "PluginActions.cpp"}));
+  EXPECT_EQ(slurp(victim), "a file outside the project directory");
+  EXPECT_TRUE(fs::is_symlink(out / ".vlm-partial-1111111111111111"));
+}
+
+// The hold does not need to read the directory: a directory its user may write into but not list
+// (mode 0300) is held against a second run as well, and the lock file outside it goes with the
+// hold.
+TEST_F(DiskFaultTest, DirectoryTheRunCannotReadIsHeldAsWell) {
+  fs::create_directories(out);
+  ASSERT_EQ(::chown(out.c_str(), 65534, 65534), 0);
+  fs::permissions(root, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(out, fs::perms::owner_write | fs::perms::owner_exec);
+  const int held = runAsNobody([this] {
+    SystemPlatform disk;
+    const std::unique_ptr<DirectoryHold> first = disk.holdDirectory(out.string(), false);
+    if (first == nullptr || !first->holds()) return 1;
+    if (disk.holdDirectory(out.string(), false) != nullptr) return 2;  // a second run must wait
+    return 0;
+  });
+  if (held < 0) GTEST_SKIP() << "needs root to run as another user";
+  EXPECT_EQ(held, 0);
+  struct stat status {};
+  ASSERT_EQ(::stat(out.c_str(), &status), 0);
+  const fs::path lockFile = "/tmp/.vlm-hold-" + std::to_string(status.st_dev) + "-" + std::to_string(status.st_ino);
+  EXPECT_FALSE(fs::exists(lockFile));
+}
+
+// What the dry run checks (creationRefusal) is what the real write then fails with: a project
+// directory that is a dangling link or a loop of links, a file in a sticky directory that belongs
+// to another user, an immutable file. Each row compares the check with a real write.
+TEST_F(DiskFaultTest, CreationRefusalPredictsTheWrite) {
+  struct Row {
+    const char* name;
+    std::function<bool()> arrange;  // false: the system cannot arrange it here
+    std::string path;
+    bool asNobody;
+    const char* reason;  // nullptr: the write succeeds
+  };
+  const fs::path sticky = root / "sticky";
+  const Row rows[] = {
+      {"dangling link as directory", [&] { fs::create_symlink(root / "gone", root / "dangling"); return true; },
+       (root / "dangling/Cam.cpp").string(), false, "No such file or directory"},
+      {"loop of links as directory", [&] { fs::create_symlink(root / "loop", root / "loop"); return true; },
+       (root / "loop/Cam.cpp").string(), false, "Too many levels of symbolic links"},
+      {"immutable file",
+       [&] {
+         write(root / "immutable.cpp", "kept");
+         return std::system(("chattr +i " + (root / "immutable.cpp").string() + " 2> /dev/null").c_str()) == 0;
+       },
+       (root / "immutable.cpp").string(), false, "Operation not permitted"},
+      {"another user's file in a sticky directory",
+       [&] {
+         write(sticky / "Cam.cpp", "root's");
+         fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+         fs::permissions(root, fs::perms::others_exec, fs::perm_options::add);
+         return true;
+       },
+       (sticky / "Cam.cpp").string(), true, "Operation not permitted"},
+      {"new file in a sticky directory", [] { return true; }, (sticky / "New.cpp").string(), true, nullptr},
+  };
+  for (const Row& row : rows) {
+    if (!row.arrange()) {
+      std::cerr << "not arranged here: " << row.name << "\n";
+      continue;
+    }
+    const auto check = [&row] {
+      SystemPlatform disk;
+      const std::optional<std::string> refusal = disk.creationRefusal(row.path);
+      const bool written = disk.writeFile(row.path, "new");
+      const std::optional<std::string> failure =
+          written ? std::nullopt : std::optional<std::string>(disk.lastFailureReason());
+      const std::optional<std::string> expected =
+          row.reason ? std::optional<std::string>(row.reason) : std::nullopt;
+      return (refusal == expected ? 0 : 1) + (failure == expected ? 0 : 2);
+    };
+    const int result = row.asNobody ? runAsNobody(check) : check();
+    if (result < 0) {
+      std::cerr << "needs root to run as another user: " << row.name << "\n";
+      continue;
+    }
+    EXPECT_EQ(result, 0) << row.name << " (1: the check differs, 2: the write differs)";
+  }
+  std::system(("chattr -i " + (root / "immutable.cpp").string() + " 2> /dev/null").c_str());
 }
 
 // What the system says where a write or a directory cannot be made, and what it is known to

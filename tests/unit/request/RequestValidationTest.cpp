@@ -135,21 +135,71 @@ TEST(RequestValidation, ProjectDirectoryIsGivenAndWindowsCanHoldItsNames) {
   const Case cases[] = {
       {"", "project directory is empty"},
       {"   ", "project directory is empty"},
-      {R"(C:\Velmorand\New|Plugins)", "\"New|Plugins\": it holds \"|\""},
       {"/home/dev/CON/Cam", "\"CON\": it is a reserved device name"},
-      {R"(C:\out.)", "ends with a dot"},
+      {"/home/dev/New|Plugins", "\"New|Plugins\": it holds \"|\""},
+      {"/home/dev/out.", "ends with a dot"},
       {"/home/dev/a\x01" "b", "control character 1"},
+      {"/home/dev/Velmorand/NewPlugins", ""},
+      {"relative/dir", ""},
+#ifdef _WIN32
+      // drives, shares and the long-path form are roots, "\" and "/" separate
+      {R"(C:\Velmorand\New|Plugins)", "\"New|Plugins\": it holds \"|\""},
+      {R"(C:\out.)", "ends with a dot"},
       {R"(c:\Velmorand\NewPlugins)", ""},
       {R"(\\server\share\Plugins)", ""},
       {R"(\\?\C:\Plugins)", ""},
       {R"(C:\Plugins\..\Other\.)", ""},
-      {"/home/dev/Velmorand/NewPlugins", ""},
-      {"relative/dir", ""},
+      {R"(\)", ""},
+      {R"(proj\)", ""},
+#else
+      // only "/" separates: a backslash would be part of a name, which Windows cannot hold
+      {R"(\)", "holds \"\\\", which this system reads as part of a directory name"},
+      {R"(proj\)", "holds \"\\\", which this system reads as part of a directory name"},
+      {R"(c:\Velmorand\NewPlugins)", "separate them with \"/\""},
+      {R"(\\server\share\Plugins)", "separate them with \"/\""},
+      {"c:/Velmorand/NewPlugins", "\"c:\": it holds \":\""},
+#endif
   };
   for (const Case& c : cases) {
     ProjectRequest request = requestFor(kVc9);
     request.projectDirectory = c.directory;
     expectFieldProblem(request, "projectDirectory", c.reason, c.directory);
+  }
+}
+
+// Generating into the SDK's template trees would put the project's files into every later
+// project: refused, wherever the SDK is found (beside the program, or below VlmProjects).
+TEST(RequestValidation, ProjectDirectoryLiesOutsideTheSdkTemplateTrees) {
+  struct Case {
+    const char* projects;  // VlmProjects, or nothing
+    const char* directory;
+    bool refused;
+  };
+  const Case cases[] = {
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/Templates", true},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/Templates/CPP/VC9_0", true},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/TemplatesSettingsDialog/Delphi/Delphi7", true},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/Bin/../Templates/CPP", true},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK", false},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/TemplatesOld", false},
+      {nullptr, "/opt/Velmorand/VlmRecPluginSDK/Templates/../Projects", false},
+      {nullptr, "/home/dev/Velmorand/NewPlugins", false},
+      {"/p", "/p/Media/VlmMediaAPI/SDK/VlmRecPluginSDK/Templates/CPP", true},
+      {"/p", "/opt/Velmorand/VlmRecPluginSDK/Templates/CPP", false},  // not the SDK this run reads
+  };
+  for (const Case& c : cases) {
+    test::FakePlatform platform;
+    if (c.projects != nullptr) platform.setVariable("VlmProjects", test::fakePath(c.projects));
+    ProjectRequest request = requestFor(kVc9);
+    request.projectDirectory = test::fakePath(c.directory);
+    const std::vector<std::string> messages = messagesOf(validateRequest(request, platform), "projectDirectory");
+    if (!c.refused) {
+      EXPECT_EQ(messages, std::vector<std::string>{}) << c.directory;
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u) << c.directory;
+    EXPECT_NE(messages[0].find("is inside the SDK's template tree"), std::string::npos) << messages[0];
+    EXPECT_EQ(validateRequest(request), std::vector<RequestProblem>{}) << "without the platform: " << c.directory;
   }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The names of staging files: where new content goes before it is renamed over its target.
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+// How the name of a staging file begins. The rest of the name is random (stagingPathBeside).
+inline constexpr std::string_view kStagingPrefix = ".vlm-partial-";
+
+// A fresh staging file path in the directory of `target`: kStagingPrefix and sixteen random
+// hexadecimal digits. No file the tool writes has such a name, and a file of the user's that has
+// one is never opened: staging files are created exclusively, and another name is drawn when one
+// is taken.
+std::string stagingPathBeside(const std::string& target);
+
+// Whether a file name has exactly the form of a staging file's name: kStagingPrefix and sixteen
+// lower-case hexadecimal digits. Such a file outlives its run only when the run was killed.
+bool isStagingFileName(std::string_view name);
+
+}  // namespace vlm
