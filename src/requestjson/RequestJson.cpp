@@ -1,5 +1,6 @@
 #include "RequestJson.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RequestError.h"
+#include "RequestText.h"
 
 namespace vlm {
 namespace {
@@ -97,33 +99,50 @@ const std::map<std::string, FieldReader>& fieldReaders() {
   return readers;
 }
 
-// Parses like json::parse, and refuses an object that names one key twice (the parser alone would
-// keep the last value without a word).
-json parseWithoutDuplicateKeys(const std::string& jsonText) {
-  std::vector<std::set<std::string>> keysOfOpenObjects;
-  return json::parse(jsonText, [&keysOfOpenObjects](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        keysOfOpenObjects.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-        keysOfOpenObjects.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
-          fail(parsed.get<std::string>(), "appears more than once");
-        }
-        break;
-      default:
-        break;
-    }
+// A pass over the text that refuses an object naming one key twice (the parser alone would keep
+// the last value without a word). It keeps only the keys of the objects still open, so it is
+// linear in the text, unlike a parse callback, which looks through an array's elements again at
+// the end of every object in it.
+class DuplicateKeyCheck final : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    keysOfOpenObjects_.emplace_back();
     return true;
-  });
+  }
+  bool key(string_t& key) override {
+    if (!keysOfOpenObjects_.back().insert(key).second) fail(key, "appears more than once");
+    return true;
+  }
+  bool end_object() override {
+    keysOfOpenObjects_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  // A syntax error stops the pass; the parse that follows reports it.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::vector<std::set<std::string>> keysOfOpenObjects_;
+};
+
+json parseWithoutDuplicateKeys(const std::string& jsonText) {
+  DuplicateKeyCheck check;
+  json::sax_parse(jsonText, &check);
+  return json::parse(jsonText);
 }
 
 }  // namespace
 
 void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
+  checkRequestTextBounds(jsonText);  // before the parser spends memory on it
   json document;
   try {
     document = parseWithoutDuplicateKeys(jsonText);

@@ -8,7 +8,8 @@
 namespace vlm {
 
 // Applies the keys of the JSON text to `request`; a key left out keeps its value.
-// Throws RequestError naming the key (or the position of a syntax error) for bad input.
+// Throws RequestError naming the key (or the position of a syntax error) for bad input, and for a
+// text past the bounds of RequestText.h (size, nesting), before parsing it.
 void applyRequestJson(const std::string& jsonText, ProjectRequest& request);
 
 // Every field of the request, in the request's field order, indented by two blanks, ending with

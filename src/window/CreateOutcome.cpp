@@ -42,6 +42,11 @@ void OutcomeRecorder::showMessage(const std::string& text, const std::string& ca
 
 QString createStatusText(const CreateOutcome& outcome, const QString& projectDirectory) {
   const QString written = filesWritten(outcome.filesWritten, projectDirectory);
+  // The message that says VLMSDKPATH is not set is no failure: every file is written all the
+  // same, and only the build of the generated project needs the variable.
+  QStringList failures = outcome.messages;
+  const bool sdkVariableMissing = failures.removeAll(QString::fromUtf8(
+                                      kSdkNotInstalledText.data(), static_cast<qsizetype>(kSdkNotInstalledText.size()))) > 0;
   if (outcome.errorLines > 0) {
     return QStringLiteral("Create failed: %1, see the lines starting with \"#### Error\" in the "
                           "log; %2")
@@ -49,9 +54,14 @@ QString createStatusText(const CreateOutcome& outcome, const QString& projectDir
                                      : QStringLiteral("%1 errors").arg(outcome.errorLines),
              written);
   }
-  if (!outcome.messages.isEmpty()) {
+  if (!failures.isEmpty()) {
     return QStringLiteral("Create failed: %1 (see the message and the log); %2")
-        .arg(messageSummary(outcome.messages.first()), written);
+        .arg(messageSummary(failures.first()), written);
+  }
+  if (sdkVariableMissing) {
+    return QStringLiteral("%1; the project needs the environment variable VLMSDKPATH to build, which is "
+                          "not set")
+        .arg(written);
   }
   return written;
 }

@@ -32,7 +32,9 @@ class OutcomeRecorder final : public Host {
 };
 
 // "3 files written to DIR"; after a failure "Create failed: ..." with what failed and where to
-// look (the log's error lines, or the message that was shown).
+// look (the log's error lines, or the message that was shown). The message that VLMSDKPATH is not
+// set is no failure: the line says the files were written and that the project needs the variable
+// to build.
 QString createStatusText(const CreateOutcome& outcome, const QString& projectDirectory);
 
 }  // namespace vlm

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "window/SettingsGrid.h"
 #include "RequestError.h"
 #include "RequestJson.h"
+#include "RequestText.h"
 #include "actions/ActionCatalog.h"
 #include "request/Startup.h"
 
@@ -113,13 +113,12 @@ bool TForm1::openRequestFile(const QString& path) {
     showStatus(QStringLiteral("Request not opened"));
     return false;
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-  const QByteArray bytes = file.readAll();
   // A key the file leaves out keeps its start-up value, as with vlm-create generate --request.
   ProjectRequest request = startupRequest(platform_);
   try {
-    applyRequestJson(bytes.toStdString(), request);
+    // Read as vlm-create reads it: a file larger than a request may be, or a source without end
+    // (a device, a named pipe), is refused at the bound instead of filling the memory.
+    applyRequestJson(readRequestFile(path.toStdString()), request);
   } catch (const RequestError& error) {
     return refuse(QString::fromStdString(error.what()));
   }

@@ -3,6 +3,7 @@
 // user's is lost or left half-written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,11 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
       {"number too large to hold", R"({"instanceMode": 1e400})", "JSON"},
       {"negative instance mode", R"({"instanceMode": -1})", "instanceMode"},
       {"fractional instance mode", R"({"instanceMode": 1.5})", "instanceMode"},
-      {"deeply nested arrays", "{\"localActions\": " + deep + "}", "localActions"},
+      {"deeply nested arrays", "{\"localActions\": " + deep + "}", "deeper than 16 levels"},
+      {"nested one level too deep", "{\"localActions\": " + std::string(16, '[') + std::string(16, ']') + "}",
+       "deeper than 16 levels"},
+      {"larger than a request may be", R"({"projectName": "Cam"})" + std::string(1 << 20, ' '),
+       "larger than the 1 MiB a request may hold"},
       {"number in a grid row", R"({"deviceSettingRows": [["Port", 8080]]})", "deviceSettingRows"},
       {"NUL in a grid row", R"({"channelSettingRows": [["Gain", "1\u0000"]]})", "NUL"},
       {"NUL in the serial number", R"({"serialNumber": "S\u0000N"})", "NUL"},
@@ -44,7 +49,7 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
       {"duplicate key in a nested order", R"({"serialNumber": "1", "compiler": "Delphi 7", "serialNumber": "2"})",
        "serialNumber"},
       {"serial number longer than the device properties hold",
-       "{\"serialNumber\": \"" + std::string(1 << 20, 'S') + "\"}", "serial number"},
+       "{\"serialNumber\": \"" + std::string(64 << 10, 'S') + "\"}", "serial number"},
   };
   for (const Row& row : rows) {
     const CliResult result = runVlmCreate(
@@ -90,7 +95,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
 
 // A project name longer than any file name Windows allows is refused before anything is written.
 TEST_F(FaultsTest, ProjectNameTooLongForAFileNameIsRefused) {
-  const std::string name(1 << 20, 'n');
+  const std::string name(64 << 10, 'n');
   const CliResult result = runVlmCreate(
       "generate --compiler 'VisualC 2008 (VC 9.0)' --request - --project-dir " + shellQuote(projectDir.string()),
       environment, "{\"projectName\": \"" + name + "\"}");
@@ -99,6 +104,45 @@ TEST_F(FaultsTest, ProjectNameTooLongForAFileNameIsRefused) {
   EXPECT_NE(result.err.find("project name"), std::string::npos);
   EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   EXPECT_FALSE(fs::exists(projectDir));
+}
+
+// A request that reaches the bound exactly is read; one byte more is refused.
+TEST_F(FaultsTest, RequestOfExactlyTheBoundIsRead) {
+  const std::string request = R"({"projectName": "Cam"})";
+  const std::string padded = request + std::string((1 << 20) - request.size(), ' ');
+  const CliResult read = runVlmCreate("request --request -", environment, padded);
+  EXPECT_EQ(read.exitCode, 0) << read.err;
+  const CliResult refused = runVlmCreate("request --request -", environment, padded + " ");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "vlm-create: cannot read the request file \"-\": it is larger than the 1 MiB a request may hold\n");
+}
+
+// Generating into the SDK's template trees would put the project into every later project: a
+// project directory (flag or request file) or a batch root there is refused, nothing written.
+TEST_F(FaultsTest, ProjectDirectoryInsideTheSdkTemplateTreesIsRefused) {
+  const fs::path inside = sdk() / "Templates/CPP/VC9_0";
+  const fs::path dialogs = sdk() / "TemplatesSettingsDialog";
+  const std::vector<std::string> before = tree(sdk());
+  struct Row {
+    const char* name;
+    std::string arguments;
+    std::string input;
+  };
+  const Row rows[] = {
+      {"flag", "generate --compiler VC90 --project-dir " + shellQuote(inside.string()), ""},
+      {"flag, dry run", "generate --compiler VC90 --dry-run --project-dir " + shellQuote(dialogs.string()), ""},
+      {"request file", "generate --compiler VC90 --request -",
+       "{\"projectDirectory\": \"" + (inside / "..").generic_string() + "\"}"},
+      {"createall", "createall --root " + shellQuote(dialogs.string()), ""},
+  };
+  for (const Row& row : rows) {
+    const CliResult result = runVlmCreate(row.arguments, environment, row.input);
+    EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << row.name;
+    EXPECT_NE(result.err.find("is inside the SDK's template tree"), std::string::npos) << row.name << ": " << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << row.name << ": " << result.err;
+    EXPECT_EQ(tree(sdk()), before) << row.name;
+  }
 }
 
 TEST_F(FaultsTest, ProjectDirectoryThatIsAFileFailsAndKeepsTheFile) {

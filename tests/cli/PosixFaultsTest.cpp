@@ -6,12 +6,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -149,7 +152,11 @@ TEST_F(FaultsTest, LinksInTheProjectDirectoryLeadNoWriteOutside) {
 // nothing until the other is done.
 TEST_F(FaultsTest, RunWaitsForAnotherRunIntoTheSameDirectory) {
   fs::create_directories(projectDir);
-  const int held = ::open(projectDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The hold is an advisory lock on a lock file named after the directory's device and inode.
+  struct stat directory {};
+  ASSERT_EQ(::stat(projectDir.c_str(), &directory), 0);
+  const std::string lockFile = "/tmp/.vlm-hold-" + std::to_string(directory.st_dev) + "-" + std::to_string(directory.st_ino);
+  const int held = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   CliResult result;
@@ -161,6 +168,7 @@ TEST_F(FaultsTest, RunWaitsForAnotherRunIntoTheSameDirectory) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "vlm-create: waiting for another run that writes into " + projectDir.string() + "\n");
   EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  EXPECT_FALSE(fs::exists(lockFile));  // the run that took the hold after us removed it
 }
 
 // Two runs with different requests into one directory, at the same time: each file, and the
@@ -254,9 +262,8 @@ TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
 
 // Values that hold placeholders multiply: a plugin name of 20,000 "{actionCode}" with every
 // action ticked (a 255 KB request) would make a main source of gigabytes. Such a name is longer
-// than the device properties hold and is refused at once. A name short enough to pass, with a
-// large DLL directory, still multiplies: the run stops at the bound of one generated file, says
-// so, and exits 1, also under a memory limit.
+// than the device properties hold and is refused at once. A file that would still pass the bound
+// of one generated file refuses the whole run before anything is written.
 TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n// {binDir}\r\n");
   const CliResult catalog = runVlmCreate("actions --json");
@@ -273,26 +280,128 @@ TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   EXPECT_NE(refused.err.find("plugin name"), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists(projectDir));
 
-  std::string shortName;
-  for (int i = 0; i < 15; ++i) shortName += "{binDir}";
-  const nlohmann::json multiplying = {{"pluginName", shortName},
-                                      {"pluginDestinationDir", std::string(8 << 20, 'd')}};
-  rlimit limit{};
-  ::getrlimit(RLIMIT_AS, &limit);
-  rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
-#if defined(__SANITIZE_ADDRESS__)
-  lowered = limit;  // AddressSanitizer reserves terabytes of address space: no limit there
-#endif
-  ::setrlimit(RLIMIT_AS, &lowered);
-  const CliResult result = run("--request -", multiplying.dump());
-  ::setrlimit(RLIMIT_AS, &limit);
+  // A template that names the DLL directory eighty times, with a DLL directory of 900 KB: the
+  // main source would pass 64 MiB. The run is refused (exit 2) before anything is written.
+  std::string eightyTimes;
+  for (int i = 0; i < 80; ++i) eightyTimes += "// {binDir}\r\n";
+  write(templateDir / "VlmPluginVC9_0.cpp", eightyTimes);
+  const nlohmann::json multiplying = {{"pluginDestinationDir", std::string(900 << 10, 'd')}};
+  for (const char* mode : {"", "--dry-run"}) {
+    const CliResult result = run(std::string("--request - ") + mode, multiplying.dump());
+    EXPECT_EQ(result.exitCode, 2) << mode << ": " << result.err;
+    EXPECT_EQ(result.out, "") << mode;
+    EXPECT_NE(result.err.find("cannot write " + (projectDir / "Cam.cpp").string() +
+                              ": the generated file would be larger than 64 MiB; nothing is written"),
+              std::string::npos) << mode << ": " << result.err;
+    EXPECT_FALSE(fs::exists(projectDir)) << mode;
+  }
+}
 
-  EXPECT_EQ(result.exitCode, 1) << result.err;
-  EXPECT_EQ(lastLine(result.out), error());
-  EXPECT_NE(result.err.find("vlm-create: cannot write " + (projectDir / "Cam.cpp").string() +
-                            ": the generated file would be larger than 64 MiB"),
-            std::string::npos) << result.err;
-  EXPECT_FALSE(fs::exists(projectDir / "Cam.cpp"));
+// Sources without end: a device, a named pipe whose writer never stops, standard input that never
+// closes. Each is read up to the bound of a request and refused there (exit 2), in little memory.
+TEST_F(FaultsTest, EndlessRequestSourcesAreRefusedAtTheBound) {
+  const fs::path fifo = output.path() / "request.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([&fifo] {
+    const int out = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    const std::string block(64 << 10, ' ');
+    while (out >= 0 && ::write(out, block.data(), block.size()) > 0) {
+    }
+    if (out >= 0) ::close(out);
+  });
+  struct Row {
+    const char* name;
+    std::string arguments;
+    std::string runner;
+  };
+  const Row rows[] = {
+      {"device", "generate --request /dev/zero", ""},
+      {"named pipe", "generate --request " + shellQuote(fifo.string()), ""},
+      {"standard input", "generate --request -", "sh -c 'yes | \"$0\" \"$@\"'"},
+  };
+  for (const Row& row : rows) {
+    const CliResult result = runVlmCreate(row.arguments + " --project-dir " + shellQuote(projectDir.string()),
+                                          environment, "", row.runner);
+    EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
+    EXPECT_NE(result.err.find("larger than the 1 MiB a request may hold"), std::string::npos)
+        << row.name << ": " << result.err;
+    EXPECT_FALSE(fs::exists(projectDir)) << row.name;
+  }
+  writer.join();
+}
+
+// On this system a backslash is part of a name, never a separator: a project directory or batch
+// root holding one is refused (exit 2) before anything is written, whichever way it is given, so
+// no run writes outside the directory it was given.
+TEST_F(FaultsTest, BackslashInAProjectDirectoryIsRefused) {
+  const fs::path workingDirectory = fs::current_path();
+  const std::vector<std::string> before = tree(workingDirectory);
+  struct Row {
+    const char* name;
+    std::string arguments;
+    std::string input;
+  };
+  const Row rows[] = {
+      {"flag, a lone backslash", "generate --compiler VC90 --project-dir '\\'", ""},
+      {"flag, a trailing backslash", "generate --compiler VC90 --project-dir 'proj\\'", ""},
+      {"flag, dry run", "generate --compiler VC90 --dry-run --project-dir 'proj\\'", ""},
+      {"flag, a Windows path", "generate --compiler VC90 --project-dir 'C:\\Velmorand\\NewPlugins'", ""},
+      {"request file", "generate --compiler VC90 --request -", R"({"projectDirectory": "\\"})"},
+      {"request command", "request --project-dir 'proj\\' --request -", "{}"},
+      {"createall", "createall --root '\\'", ""},
+      {"createall, a trailing backslash", "createall --root " + shellQuote(output.path().string() + "\\"), ""},
+  };
+  for (const Row& row : rows) {
+    const CliResult result = runVlmCreate(row.arguments, environment, row.input);
+    if (std::string(row.name) == "request command") {
+      // printing a request writes nothing and checks nothing: the text stays as given
+      EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
+      EXPECT_NE(result.out.find(R"("projectDirectory": "proj\\")"), std::string::npos) << result.out;
+      continue;
+    }
+    EXPECT_EQ(result.exitCode, 2) << row.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << row.name;
+    EXPECT_NE(result.err.find("reads as part of a directory name"), std::string::npos) << row.name << ": " << result.err;
+  }
+  EXPECT_EQ(tree(workingDirectory), before);
+  EXPECT_FALSE(fs::exists("/Plugins"));
+  EXPECT_FALSE(fs::exists("/Cam.cpp"));
+}
+
+// The dry run fails where the real run fails, with the same exit status and the same reasons: a
+// project directory that is a dangling link or a loop of links.
+TEST_F(FaultsTest, DryRunFailsAsTheRealRunForALinkAsProjectDirectory) {
+  struct Row {
+    const char* name;
+    std::function<void()> arrange;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"dangling link", [this] { fs::create_symlink(output.path() / "gone", projectDir); }, "No such file or directory"},
+      {"loop of links", [this] { fs::create_symlink(projectDir, projectDir); }, "Too many levels of symbolic links"},
+  };
+  // The lines the run writes beside the log about what failed.
+  const auto failureLines = [](const std::string& err) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = err.substr(start, end - start);
+      if (line.rfind("vlm-create: cannot ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+  };
+  for (const Row& row : rows) {
+    fs::remove(projectDir);
+    row.arrange();
+    const CliResult dry = run("--dry-run");
+    const CliResult real = run();
+    EXPECT_EQ(real.exitCode, 1) << row.name << ": " << real.err;
+    EXPECT_EQ(dry.exitCode, real.exitCode) << row.name << ": " << dry.err;
+    EXPECT_EQ(dry.out, real.out) << row.name;
+    EXPECT_EQ(failureLines(dry.err), failureLines(real.err)) << row.name << "\n" << dry.err << "\n" << real.err;
+    EXPECT_NE(real.err.find(row.reason), std::string::npos) << row.name << ": " << real.err;
+  }
 }
 
 // As a user who may not write into the project directory's parent (root may write anywhere, so

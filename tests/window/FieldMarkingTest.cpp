@@ -37,6 +37,7 @@ class FieldMarkingTest : public QObject {
   void invalidTextMarksTheFieldWithItsReason_data();
   void invalidTextMarksTheFieldWithItsReason();
   void projectNameRuleFollowsTheCompiler();
+  void directoryInsideTheSdkTemplateTreesIsMarked();
   void invalidGridCellIsMarked();
   void createShowsEveryProblemInOneBoxAndWritesNothing();
 
@@ -81,6 +82,7 @@ void FieldMarkingTest::invalidTextMarksTheFieldWithItsReason_data() {
   QTest::addRow("empty name") << "editProjectName" << "" << "project name is empty";
   QTest::addRow("Delphi library") << "editProjectName" << "My Plugin" << "Delphi library name";
   QTest::addRow("empty directory") << "editProjectDirectory" << "" << "project directory is empty";
+  QTest::addRow("backslash") << "editProjectDirectory" << "proj\\" << "part of a directory name";
   QTest::addRow("x1") << "editVideoChannels" << "x1" << "not a whole number";
   QTest::addRow("-5") << "editInputChannels" << "-5" << "not a whole number";
 }
@@ -108,6 +110,19 @@ void FieldMarkingTest::projectNameRuleFollowsTheCompiler() {
   child<QComboBox>("comboBoxCompiler")->setCurrentText(QStringLiteral("VisualC 2008 (VC 9.0)"));
   QVERIFY(baseOf(name) != kLightRed);
   QCOMPARE(name->toolTip(), QString());
+}
+
+// A project generated into the SDK's template trees would be copied into every later project.
+void FieldMarkingTest::directoryInsideTheSdkTemplateTreesIsMarked() {
+  auto* edit = child<QLineEdit>("editProjectDirectory");
+  const QString sdk = temp_->path() + QStringLiteral("/projects/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
+  for (const QString& inside : {sdk + QStringLiteral("/Templates/CPP/VC9_0"), sdk + QStringLiteral("/TemplatesSettingsDialog")}) {
+    test::retype(edit, inside);
+    QCOMPARE(baseOf(edit), kLightRed);
+    QVERIFY2(edit->toolTip().contains(QLatin1String("inside the SDK's template tree")), qPrintable(edit->toolTip()));
+  }
+  test::retype(edit, sdk + QStringLiteral("/Projects"));
+  QVERIFY(baseOf(edit) != kLightRed);
 }
 
 void FieldMarkingTest::invalidGridCellIsMarked() {

@@ -66,6 +66,7 @@ class WindowConvenienceTest : public QObject {
   void gridButtonsAddDeleteAndMoveRows();
   void statusLineAfterACreate();
   void statusLineNamesTheErrorLinesOfAFailedWrite();
+  void statusLineWithoutTheSdkVariableSaysTheFilesWereWritten();
   void browseStartsAtTheFieldsFolder();
   void savedRequestOpensIntoTheSameWindowState();
   void savedRequestIsOneVlmCreateRuns();
@@ -419,6 +420,31 @@ void WindowConvenienceTest::statusLineNamesTheErrorLinesOfAFailedWrite() {
       QLatin1String("#### Error creating / copying /out/readme.txt")));
 }
 
+// Without VLMSDKPATH (and VlmProjects) the run shows its message box and still writes every file
+// from the SDK beside the program: the status says so, and what the project needs to build.
+void WindowConvenienceTest::statusLineWithoutTheSdkVariableSaysTheFilesWereWritten() {
+  test::FakePlatform platform;
+  platform.programDir = "/sdk/Bin";
+  const CompilerTarget* target = findCompilerTarget("VisualC 2008 (VC 9.0)");
+  QVERIFY(target != nullptr);
+  const TemplateInfo& info = target->pluginTemplate;
+  std::string templateDir = "/sdk/" + info.templateSubdir;
+  std::replace(templateDir.begin(), templateDir.end(), '\\', '/');
+  platform.addFile(templateDir + "/" + info.mainSourceFile, "{pluginrequestcode}\r\n");
+  platform.addFile(templateDir + "/readme.txt", "copied\r\n");
+
+  window_ = openWindow(platform);
+  auto* compiler = child<QComboBox>("comboBoxCompiler");
+  compiler->setCurrentIndex(compiler->findText(QStringLiteral("VisualC 2008 (VC 9.0)")));
+  typeInto("editProjectDirectory", QStringLiteral("/out"));
+  QTest::mouseClick(child<QPushButton>("ButtonGeneratePluginProject"), Qt::LeftButton);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_.first().contains(QLatin1String("[VLMSDKPATH] not found")), qPrintable(messages_.first()));
+  QCOMPARE(statusText(), QStringLiteral("2 files written to /out; the project needs the environment variable "
+                                        "VLMSDKPATH to build, which is not set"));
+  QVERIFY(platform.hasFile("/out/readme.txt"));
+}
+
 // ---- Folder choosers ----
 
 void WindowConvenienceTest::browseStartsAtTheFieldsFolder() {
@@ -538,21 +564,29 @@ void WindowConvenienceTest::savedRequestIsOneVlmCreateRuns() {
 void WindowConvenienceTest::openRefusesAFileTheWindowCannotHold_data() {
   QTest::addColumn<QByteArray>("json");
   QTest::addColumn<QString>("named");
-  QTest::addRow("not JSON") << QByteArray("{\"projectName\": ") << QStringLiteral("not valid JSON");
-  QTest::addRow("unknown key") << QByteArray(R"({"colour": "red"})") << QStringLiteral("\"colour\"");
-  QTest::addRow("wrong type") << QByteArray(R"({"dualStream": "yes"})") << QStringLiteral("\"dualStream\"");
-  QTest::addRow("compiler") << QByteArray(R"({"compiler": "VisualC 2099"})") << QStringLiteral("VisualC 2099");
-  QTest::addRow("category") << QByteArray(R"({"pluginCategory": "Toaster"})") << QStringLiteral("Toaster");
-  QTest::addRow("channels") << QByteArray(R"({"videoChannels": "100"})") << QStringLiteral("videoChannels");
+  QTest::addColumn<QString>("source");  // a file to open instead of one holding the JSON
+  QTest::addRow("not JSON") << QByteArray("{\"projectName\": ") << QStringLiteral("not valid JSON") << QString();
+  QTest::addRow("unknown key") << QByteArray(R"({"colour": "red"})") << QStringLiteral("\"colour\"") << QString();
+  QTest::addRow("wrong type") << QByteArray(R"({"dualStream": "yes"})") << QStringLiteral("\"dualStream\"") << QString();
+  QTest::addRow("compiler") << QByteArray(R"({"compiler": "VisualC 2099"})") << QStringLiteral("VisualC 2099") << QString();
+  QTest::addRow("category") << QByteArray(R"({"pluginCategory": "Toaster"})") << QStringLiteral("Toaster") << QString();
+  QTest::addRow("channels") << QByteArray(R"({"videoChannels": "100"})") << QStringLiteral("videoChannels") << QString();
   QTest::addRow("action") << QByteArray(R"({"hookedActions": ["NoSuchAction"]})")
-                          << QStringLiteral("NoSuchAction");
-  QTest::addRow("missing file") << QByteArray() << QStringLiteral("missing.json");
+                          << QStringLiteral("NoSuchAction") << QString();
+  QTest::addRow("missing file") << QByteArray() << QStringLiteral("missing.json") << QString();
+  QTest::addRow("larger than a request may be")
+      << QByteArray("{\"projectName\": \"") + QByteArray(1 << 20, 'n') + QByteArray("\"}")
+      << QStringLiteral("larger than the 1 MiB a request may hold") << QString();
+  QTest::addRow("nested too deep") << QByteArray(100, '[') << QStringLiteral("deeper than 16 levels") << QString();
+  QTest::addRow("endless device") << QByteArray() << QStringLiteral("larger than the 1 MiB a request may hold")
+                                  << QStringLiteral("/dev/zero");
 }
 
 void WindowConvenienceTest::openRefusesAFileTheWindowCannotHold() {
   QFETCH(QByteArray, json);
   QFETCH(QString, named);
-  QString file = temp_->path() + QStringLiteral("/missing.json");
+  QFETCH(QString, source);
+  QString file = source.isEmpty() ? temp_->path() + QStringLiteral("/missing.json") : source;
   if (!json.isEmpty()) {
     file = temp_->path() + QStringLiteral("/bad.json");
     QFile out(file);
