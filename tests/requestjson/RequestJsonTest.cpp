@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <string>
 
 #include "RequestError.h"
 #include "RequestJson.h"
+#include "RequestText.h"
 
 namespace vlm {
 namespace {
@@ -107,6 +110,54 @@ TEST(RequestJson, BadTextIsRefusedNamingTheKey) {
           << c.json << ": " << error.what();
     }
   }
+}
+
+// The bounds hold before the parser spends memory: the size of the text and how deep arrays and
+// objects nest. Brackets inside strings are text, not nesting.
+TEST(RequestJson, TextsPastTheBoundsAreRefusedBeforeParsing) {
+  const auto nested = [](std::size_t levels) {
+    return "{\"localActions\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  const std::string small = R"({"projectName": "Cam"})";
+  struct Case {
+    std::string json;
+    const char* named;  // what the refusal says
+  };
+  const Case cases[] = {
+      {nested(16), "\"localActions\""},  // deep enough to parse, then the wrong type
+      {nested(17), "deeper than 16 levels"},
+      {std::string(10 << 20, '['), "request is refused: it is larger than the 1 MiB a request may hold"},
+      {R"({"projectName": ")" + std::string(100, '[') + R"("})", ""},
+      {R"({"projectName": "\"[[[[[[[[[[[[[[[[[[[[[["})", ""},
+      {R"({"deviceSettingRows": [{}, {"a": 1, "a": 2}]})", "\"a\": appears more than once"},
+      {small + std::string(kLargestRequestText - small.size(), ' '), ""},
+      {small + std::string(kLargestRequestText - small.size() + 1, ' '), "larger than the 1 MiB"},
+  };
+  for (const Case& c : cases) {
+    ProjectRequest request;
+    const std::string label = c.json.substr(0, 60);
+    try {
+      applyRequestJson(c.json, request);
+      EXPECT_STREQ(c.named, "") << label << " was accepted";
+    } catch (const RequestError& error) {
+      EXPECT_NE(std::string(c.named), "") << label << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << label << ": " << error.what();
+    }
+  }
+}
+
+// A stream is read up to the bound and one byte more, never to its end.
+TEST(RequestJson, StreamIsReadNoFurtherThanTheBound) {
+  std::istringstream exact(std::string(kLargestRequestText, ' '));
+  EXPECT_EQ(readRequestStream(exact, "exact").size(), kLargestRequestText);
+  std::istringstream larger(std::string(kLargestRequestText + 100, ' '));
+  try {
+    readRequestStream(larger, "larger");
+    ADD_FAILURE() << "a text past the bound was read";
+  } catch (const RequestError& error) {
+    EXPECT_STREQ(error.what(), "cannot read the request file \"larger\": it is larger than the 1 MiB a request may hold");
+  }
+  EXPECT_EQ(larger.tellg(), static_cast<std::streamoff>(kLargestRequestText + 1));
 }
 
 }  // namespace
