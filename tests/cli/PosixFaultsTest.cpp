@@ -369,6 +369,18 @@ TEST_F(FaultsTest, BackslashInAProjectDirectoryIsRefused) {
   EXPECT_FALSE(fs::exists("/Cam.cpp"));
 }
 
+// A staging file a killed run left: the dry run leaves it (it writes and removes nothing), the
+// real run removes it.
+TEST_F(FaultsTest, StagingFileOfAKilledRunIsRemovedByTheNextRealRun) {
+  write(projectDir / ".vlm-partial-0123456789abcdef", "half of a file");
+  const CliResult dry = run("--dry-run");
+  EXPECT_EQ(dry.exitCode, 0) << dry.err;
+  EXPECT_TRUE(fs::exists(projectDir / ".vlm-partial-0123456789abcdef"));
+  const CliResult real = run();
+  EXPECT_EQ(real.exitCode, 0) << real.err;
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+}
+
 // The dry run fails where the real run fails, with the same exit status and the same reasons: a
 // project directory that is a dangling link or a loop of links.
 TEST_F(FaultsTest, DryRunFailsAsTheRealRunForALinkAsProjectDirectory) {

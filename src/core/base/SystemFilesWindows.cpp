@@ -215,11 +215,16 @@ namespace {
 bool ownedByThisProcess(const std::wstring& path) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+  std::wstring name = path;  // some headers declare the name as not const
+  if (GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
                             nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
     return false;
   }
-  const std::unique_ptr<void, HLOCAL (*)(HLOCAL)> freeDescriptor(descriptor, &LocalFree);
+  // The descriptor holds the owner; it is freed when the check is done.
+  struct LocalMemory {
+    HLOCAL memory;
+    ~LocalMemory() { LocalFree(memory); }
+  } freeDescriptor{descriptor};
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
   DWORD size = 0;

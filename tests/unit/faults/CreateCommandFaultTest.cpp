@@ -214,6 +214,29 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundWritesNothing) {
   }
 }
 
+// A killed run leaves its staging file in the project directory. The next create, once it holds
+// the directory, asks the platform to remove every file named exactly like a staging file, and
+// only those; the platform keeps what is not the user's own.
+TEST_F(CreateCommandFaultTest, LeftoverStagingFilesAreRemovedOnceTheDirectoryIsHeld) {
+  const std::string ours = fakePath(kOut + "/.vlm-partial-0123456789abcdef");
+  const std::string others = fakePath(kOut + "/.vlm-partial-fedcba9876543210");
+  const std::vector<std::string> kept = {fakePath(kOut + "/.vlm-partial-0123456789ABCDEF"),
+                                         fakePath(kOut + "/.vlm-partial-0123456789abcde"),
+                                         fakePath(kOut + "/Cam.cpp.vlm-partial"),
+                                         fakePath(kOut + "/x.vlm-partial-0123456789abcdef")};
+  platform.addFile(ours, "half a file");
+  platform.addFile(others, "half of another user's file");
+  platform.othersFiles.insert(others);
+  for (const std::string& path : kept) platform.addFile(path, "the user's");
+
+  EXPECT_EQ(run(true), CreateCommandResult::Done);
+
+  EXPECT_EQ(platform.removeRequests, (std::vector<std::string>{ours, others}));
+  EXPECT_FALSE(platform.hasFile(ours));
+  EXPECT_TRUE(platform.hasFile(others));
+  for (const std::string& path : kept) EXPECT_EQ(platform.file(path), "the user's") << path;
+}
+
 // Computer and user names come from the system; whatever they hold, the user configuration file
 // stays a file of the project directory.
 TEST_F(CreateCommandFaultTest, NamesInTheUserConfigurationFileStayNames) {
