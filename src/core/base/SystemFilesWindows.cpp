@@ -204,7 +204,15 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> SystemPlatform::creationRefusal(const std::string& path) const {
-  if (hasOverlongName(widePath(path))) return std::string(kNameTooLong);
+  const std::wstring target = widePath(path);
+  if (hasOverlongName(target)) return std::string(kNameTooLong);
+  // A read-only file is not replaced: the system refuses the rename over it, as the real write does.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return lastErrorText();
+  }
   return std::nullopt;
 }
 
