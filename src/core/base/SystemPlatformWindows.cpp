@@ -111,6 +111,9 @@ bool SystemPlatform::fileExists(const std::string& path) const {
   return attributesOf(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The attributes of a link are its own: a dangling link is there as well.
+bool SystemPlatform::nameTaken(const std::string& path) const { return fileExists(path); }
+
 std::string SystemPlatform::resolvedPath(const std::string& path) const {
   std::error_code error;
   const std::filesystem::path resolved =

@@ -203,7 +203,7 @@ TEST_F(DiskFaultTest, DirectoryIsHeldAgainstOtherRunsAndLeavesNothing) {
     // Every path to the directory finds the same hold.
     fs::create_symlink(out, root / "link");
     const std::unique_ptr<DirectoryHold> byLink = disk.holdDirectory((root / "link").string(), false);
-    EXPECT_EQ(disk.holdDirectory((out / "." ).string(), false), nullptr);
+    EXPECT_EQ(disk.holdDirectory((out / ".").string(), false), nullptr);
   }
   EXPECT_NE(disk.holdDirectory((out / "missing").string(), false), nullptr);  // held by nothing
   EXPECT_FALSE(disk.holdDirectory((out / "missing").string(), false)->holds());
