@@ -24,7 +24,7 @@ QString messageSummary(const QString& text) {
 }  // namespace
 
 void OutcomeRecorder::appendLog(const std::string& line) {
-  const bool creatingFile = line.starts_with(kCreatingFilePrefix);
+  const bool creatingFile = announcesWrittenFile(line);
   if (creatingFile) ++outcome_.filesWritten;
   if (line.starts_with(kErrorLinePrefix)) {
     ++outcome_.errorLines;

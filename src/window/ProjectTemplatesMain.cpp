@@ -36,6 +36,7 @@
 #include "request/BatchMode.h"
 #include "request/ControlState.h"
 #include "request/CreateCommand.h"
+#include "RequestJson.h"
 #include "request/GridRules.h"
 #include "request/Startup.h"
 #include "templates/CompilerTargets.h"
@@ -566,9 +567,9 @@ void TForm1::ButtonGeneratePluginProjectClick() {
   const ProjectRequest request = readRequest();
   OutcomeRecorder recorder(*host_);
   const GenerationContext context{request, platform_, recorder, codeTemplates_};
-  const CreateCommandResult result = RunCreateCommand(context, [this](const std::vector<PlannedFile>& files) {
-    return mayReplaceChangedFiles(this, files);
-  });
+  const CreateCommandResult result = RunCreateCommand(
+      context, [this](const std::vector<PlannedFile>& files) { return updateRuleFor(this, files); },
+      RecordKeeping{VLM_VERSION, requestJsonText(request)});
   if (result == CreateCommandResult::Declined) {
     showStatus(QStringLiteral("Nothing written: the changed files were kept"));
     return;
