@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <cstdio>
 
 namespace vlm {
@@ -22,22 +21,6 @@ void defaultModalMessage(QWidget* owner, const QString& text, const QString& cap
   box.exec();
 }
 
-bool defaultReplaceQuestion(QWidget* owner, const QString& text, const QString& caption) {
-  if (runsWithoutDisplay()) {
-    std::fprintf(stderr, "%s\n%s\n(nobody can answer here: Cancel)\n", caption.toUtf8().constData(),
-                 text.toUtf8().constData());
-    std::fflush(stderr);
-    return false;
-  }
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(QMessageBox::Warning, caption, shown, QMessageBox::NoButton, owner);
-  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-  box.exec();
-  return box.clickedButton() == replace;
-}
-
 QString defaultFolderChooser(QWidget* owner, const QString& title, const QString& initialFolder) {
   if (runsWithoutDisplay()) return {};
   return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
@@ -45,11 +28,6 @@ QString defaultFolderChooser(QWidget* owner, const QString& title, const QString
 
 ModalMessageFunction& modalMessageFunction() {
   static ModalMessageFunction function = defaultModalMessage;
-  return function;
-}
-
-ReplaceQuestionFunction& replaceQuestionFunction() {
-  static ReplaceQuestionFunction function = defaultReplaceQuestion;
   return function;
 }
 
@@ -71,17 +49,6 @@ void showModalMessage(QWidget* owner, const QString& text, const QString& captio
 
 QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) {
   return folderChooserFunction()(owner, title, initialFolder);
-}
-
-bool askReplaceOrCancel(QWidget* owner, const QString& text, const QString& caption) {
-  return replaceQuestionFunction()(owner, text, caption);
-}
-
-ReplaceQuestionFunction setReplaceQuestionFunction(ReplaceQuestionFunction function) {
-  ReplaceQuestionFunction previous = std::move(replaceQuestionFunction());
-  replaceQuestionFunction() =
-      function ? std::move(function) : ReplaceQuestionFunction(defaultReplaceQuestion);
-  return previous;
 }
 
 ModalMessageFunction setModalMessageFunction(ModalMessageFunction function) {

@@ -27,7 +27,7 @@
 #include "window/FilteredActionList.h"
 #include "window/GridRowButtons.h"
 #include "window/ModalMessages.h"
-#include "window/ReplaceQuestion.h"
+#include "window/UpdateQuestion.h"
 #include "window/SettingsGrid.h"
 #include "window/UpDownEdit.h"
 #include "actions/ActionCheckList.h"
@@ -435,10 +435,15 @@ QWidget* TForm1::buildBottomPanel() {
                      "vlm-create generate --request"));
   buttonOpenRequest_ = namedButton("ButtonOpenRequest", QStringLiteral("Open request..."), panel);
   buttonOpenRequest_->setToolTip(QStringLiteral("Fills the window from a saved request file"));
+  buttonOpenProject_ = namedButton("ButtonOpenProject", QStringLiteral("Open project..."), panel);
+  buttonOpenProject_->setToolTip(
+      QStringLiteral("Fills the window from a generated project's record (NAME.vlmproject in its directory), "
+                     "to change the project and create it again: your changes to its files are kept"));
   bottom->addWidget(checkBoxPluginProject_);
   bottom->addSpacing(16);
   bottom->addWidget(checkBoxPluginDialogProject_);
   bottom->addStretch(1);
+  bottom->addWidget(buttonOpenProject_);
   bottom->addWidget(buttonOpenRequest_);
   bottom->addWidget(buttonSaveRequest_);
   bottom->addSpacing(16);
@@ -485,6 +490,7 @@ void TForm1::connectHandlers() {
   connect(editSerialNumber_, &QLineEdit::textEdited, this, &TForm1::editSerialNumberEdited);
   connect(buttonSaveRequest_, &QPushButton::clicked, this, &TForm1::ButtonSaveRequestClick);
   connect(buttonOpenRequest_, &QPushButton::clicked, this, &TForm1::ButtonOpenRequestClick);
+  connect(buttonOpenProject_, &QPushButton::clicked, this, &TForm1::ButtonOpenProjectClick);
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -571,7 +577,11 @@ void TForm1::ButtonGeneratePluginProjectClick() {
       context, [this](const std::vector<PlannedFile>& files) { return updateRuleFor(this, files); },
       RecordKeeping{VLM_VERSION, requestJsonText(request)});
   if (result == CreateCommandResult::Declined) {
-    showStatus(QStringLiteral("Nothing written: the changed files were kept"));
+    showStatus(QStringLiteral("Nothing written: the project's files were kept as they are"));
+    return;
+  }
+  if (result == CreateCommandResult::RecordUnreadable) {
+    showStatus(QStringLiteral("Nothing written: the project record could not be read (see the message)"));
     return;
   }
   showStatus(createStatusText(recorder.outcome(), qs(request.projectDirectory)));

@@ -80,6 +80,7 @@ class TForm1 final : public QWidget {
   void editSerialNumberEdited();
   void ButtonSaveRequestClick();
   void ButtonOpenRequestClick();
+  void ButtonOpenProjectClick();
   // Marks every control whose value the request validation finds a problem in.
   void markInvalidFields();
 
@@ -111,6 +112,8 @@ class TForm1 final : public QWidget {
   QString requestFileStartPath() const;
   bool saveRequestFile(const QString& path);
   bool openRequestFile(const QString& path);
+  // Fills the window from a project record; the project directory is the record's directory.
+  bool openProjectRecord(const QString& path);
   void showStatus(const QString& text);
   void connectFieldMarking();
 
@@ -169,6 +172,7 @@ class TForm1 final : public QWidget {
   QPushButton* buttonGeneratePluginProject_ = nullptr;
   QPushButton* buttonSaveRequest_ = nullptr;
   QPushButton* buttonOpenRequest_ = nullptr;
+  QPushButton* buttonOpenProject_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
 };
 
