@@ -130,6 +130,52 @@ std::pair<std::size_t, std::size_t> sideLines(const Side& side, ChangeSpan span,
   return {first.sideBegin - (first.baseBegin - baseBegin), last.sideEnd + (baseEnd - last.baseEnd)};
 }
 
+// The text of a region without conflict: its one change, as the side that made it has it.
+std::string_view takenLines(const Region& region, const Side& developer, const Side& generator) {
+  const bool fromDeveloper = !region.developer.empty();
+  const Side& side = fromDeveloper ? developer : generator;
+  const LineChange& change = side.changes[fromDeveloper ? region.developer.first : region.generator.first];
+  return joinedLines(side.lines, change.sideBegin, change.sideEnd);
+}
+
+bool endsWithLines(std::string_view text, std::string_view lines) {
+  if (text.size() < lines.size()) return false;
+  const std::size_t rest = text.size() - lines.size();
+  return text.substr(rest) == lines && (rest == 0 || text[rest - 1] == '\n');
+}
+
+bool startsWithLines(std::string_view text, std::string_view lines) {
+  return text.substr(0, lines.size()) == lines && (lines.empty() || lines.back() == '\n' || text.size() == lines.size());
+}
+
+// Whether `insertion`, a region that only inserts, holds lines that the other side's change in the
+// region `next` to it (before it when `nextIsBefore`) holds at the edge where they meet.
+bool heldByNeighbour(const Region& insertion, const Region& next, bool nextIsBefore, const Side& developer,
+                     const Side& generator) {
+  if (insertion.conflict || next.conflict || insertion.baseBegin != insertion.baseEnd) return false;
+  if (insertion.developer.empty() == next.developer.empty()) return false;
+  if ((nextIsBefore ? next.baseEnd : next.baseBegin) != insertion.baseBegin) return false;
+  const std::string_view inserted = takenLines(insertion, developer, generator);
+  const std::string_view neighbour = takenLines(next, developer, generator);
+  return nextIsBefore ? endsWithLines(neighbour, inserted) : startsWithLines(neighbour, inserted);
+}
+
+// Both sides inserted the same lines where one side's change also replaces lines next to them
+// (a line deleted and a line added, next to the other side's adding of that line): the lines are
+// taken once, with that change.
+std::vector<Region> withoutInsertionsTwice(const std::vector<Region>& regions, const Side& developer,
+                                           const Side& generator) {
+  std::vector<Region> kept;
+  kept.reserve(regions.size());
+  for (std::size_t k = 0; k < regions.size(); ++k) {
+    const bool heldBefore = k > 0 && heldByNeighbour(regions[k], regions[k - 1], true, developer, generator);
+    const bool heldAfter =
+        k + 1 < regions.size() && heldByNeighbour(regions[k], regions[k + 1], false, developer, generator);
+    if (!heldBefore && !heldAfter) kept.push_back(regions[k]);
+  }
+  return kept;
+}
+
 std::string describeLines(std::size_t first, std::size_t last) {
   if (last - first > 1) return "lines " + std::to_string(first + 1) + "-" + std::to_string(last);
   if (last - first == 1) return "line " + std::to_string(first + 1);
@@ -168,14 +214,6 @@ MergeConflict conflictOf(const Region& region, const Side& developer, const Side
                        std::string(joinedLines(generator.lines, genFirst, genLast))};
 }
 
-// The text of a region without conflict: its one change, as the side that made it has it.
-std::string_view takenLines(const Region& region, const Side& developer, const Side& generator) {
-  const bool fromDeveloper = !region.developer.empty();
-  const Side& side = fromDeveloper ? developer : generator;
-  const LineChange& change = side.changes[fromDeveloper ? region.developer.first : region.generator.first];
-  return joinedLines(side.lines, change.sideBegin, change.sideEnd);
-}
-
 }  // namespace
 
 MergeResult mergeLines(std::string_view base, std::string_view developer, std::string_view generated) {
@@ -190,7 +228,7 @@ MergeResult mergeLines(std::string_view base, std::string_view developer, std::s
   MergeResult result;
   result.merged.reserve(std::max(developer.size(), generated.size()));
   std::size_t written = 0;  // base lines before this are in `merged`
-  for (const Region& region : RegionWalk(dev, gen).regions()) {
+  for (const Region& region : withoutInsertionsTwice(RegionWalk(dev, gen).regions(), dev, gen)) {
     result.merged += joinedLines(baseLines, written, region.baseBegin);
     written = region.baseEnd;
     if (!region.conflict) {

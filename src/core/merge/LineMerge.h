@@ -14,7 +14,8 @@ namespace vlm {
 // A change that only one side made is taken; the same change on both sides is taken once. Two
 // changes conflict when their base lines overlap, when both insert different lines at the same
 // place, or when one inserts strictly inside the lines the other replaces or deletes. Changes that
-// only touch (one ends where the other begins) are both taken, in the order of the base.
+// only touch (one ends where the other begins) are both taken, in the order of the base; where one
+// side inserts lines there that the other side's change holds at that edge, they are taken once.
 //
 // A conflict covers the base lines of all changes that conflict with one another; it is written
 // into `merged` with markers (see MergeResult.h) and listed with the developer's lines: `line` is
