@@ -3,6 +3,7 @@
 #include <dtl/dtl.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace vlm {
 namespace {
@@ -27,50 +28,6 @@ Middle differingMiddle(const Lines& base, const Lines& side) {
   return {prefix, base.size() - suffix, prefix, side.size() - suffix};
 }
 
-// The changes of the shortest edit script between the middles, in the lines of the whole texts.
-std::vector<LineChange> scriptedChanges(const Lines& base, const Lines& side, const Middle& middle) {
-  if (middle.baseBegin == middle.baseEnd && middle.sideBegin == middle.sideEnd) return {};
-  if (middle.baseBegin == middle.baseEnd || middle.sideBegin == middle.sideEnd) {
-    return {LineChange{middle.baseBegin, middle.baseEnd, middle.sideBegin, middle.sideEnd}};
-  }
-  const Lines a(base.begin() + static_cast<std::ptrdiff_t>(middle.baseBegin),
-                base.begin() + static_cast<std::ptrdiff_t>(middle.baseEnd));
-  const Lines b(side.begin() + static_cast<std::ptrdiff_t>(middle.sideBegin),
-                side.begin() + static_cast<std::ptrdiff_t>(middle.sideEnd));
-  dtl::Diff<std::string_view> diff(a, b);
-  diff.compose();
-  const auto script = diff.getSes().getSequence();
-
-  std::vector<LineChange> changes;
-  std::size_t x = middle.baseBegin;
-  std::size_t y = middle.sideBegin;
-  bool open = false;
-  const auto close = [&] {
-    if (open) {
-      changes.back().baseEnd = x;
-      changes.back().sideEnd = y;
-    }
-    open = false;
-  };
-  for (const auto& step : script) {
-    if (step.second.type == dtl::SES_COMMON) {
-      close();
-      ++x;
-      ++y;
-      continue;
-    }
-    if (!open) changes.push_back(LineChange{x, x, y, y});
-    open = true;
-    if (step.second.type == dtl::SES_DELETE) {
-      ++x;
-    } else {
-      ++y;
-    }
-  }
-  close();
-  return changes;
-}
-
 // Which lines the script changes: the base's deleted lines and the side's inserted lines.
 // Any marks that leave the same unchanged lines, in order, in both texts make a valid script.
 struct ChangedLines {
@@ -78,13 +35,78 @@ struct ChangedLines {
   std::vector<char> side;
 };
 
-ChangedLines markChanges(const std::vector<LineChange>& changes, std::size_t baseCount, std::size_t sideCount) {
-  ChangedLines changed{std::vector<char>(baseCount, 0), std::vector<char>(sideCount, 0)};
-  for (const LineChange& change : changes) {
-    std::fill(changed.base.begin() + static_cast<std::ptrdiff_t>(change.baseBegin),
-              changed.base.begin() + static_cast<std::ptrdiff_t>(change.baseEnd), 1);
-    std::fill(changed.side.begin() + static_cast<std::ptrdiff_t>(change.sideBegin),
-              changed.side.begin() + static_cast<std::ptrdiff_t>(change.sideEnd), 1);
+std::vector<std::size_t> hashesOf(const Lines& lines, std::size_t begin, std::size_t end) {
+  std::vector<std::size_t> hashes;
+  hashes.reserve(end - begin);
+  for (std::size_t k = begin; k < end; ++k) hashes.push_back(std::hash<std::string_view>{}(lines[k]));
+  return hashes;
+}
+
+// Lines as a set of their hashes: a line it does not hold is surely not among them, one it holds
+// may be. Cheaper than a set of the lines; a stray line costs only a comparison.
+class HashFilter {
+ public:
+  explicit HashFilter(const std::vector<std::size_t>& hashes) {
+    std::size_t size = 64;
+    while (size < 16 * hashes.size()) size *= 2;
+    bits_.assign(size, false);
+    for (const std::size_t hash : hashes) bits_[hash & (size - 1)] = true;
+  }
+  bool mayHold(std::size_t hash) const { return bits_[hash & (bits_.size() - 1)]; }
+
+ private:
+  std::vector<bool> bits_;
+};
+
+// The positions of the lines, first at `begin`, whose hash the other text's filter may hold. The
+// others are changed in every script.
+std::vector<std::size_t> sharedLines(const std::vector<std::size_t>& hashes, std::size_t begin,
+                                     const HashFilter& other) {
+  std::vector<std::size_t> shared;
+  shared.reserve(hashes.size());
+  for (std::size_t k = 0; k < hashes.size(); ++k) {
+    if (other.mayHold(hashes[k])) shared.push_back(begin + k);
+  }
+  return shared;
+}
+
+Lines linesAt(const Lines& lines, const std::vector<std::size_t>& positions) {
+  Lines picked;
+  picked.reserve(positions.size());
+  for (const std::size_t k : positions) picked.push_back(lines[k]);
+  return picked;
+}
+
+// The lines of the middles that dtl's shortest edit script changes. dtl compares only the lines
+// that both middles have, which keeps a file the developer rewrote from costing a second.
+ChangedLines scriptedChanges(const Lines& base, const Lines& side) {
+  const Middle middle = differingMiddle(base, side);
+  ChangedLines changed{std::vector<char>(base.size(), 0), std::vector<char>(side.size(), 0)};
+  std::fill(changed.base.begin() + static_cast<std::ptrdiff_t>(middle.baseBegin),
+            changed.base.begin() + static_cast<std::ptrdiff_t>(middle.baseEnd), 1);
+  std::fill(changed.side.begin() + static_cast<std::ptrdiff_t>(middle.sideBegin),
+            changed.side.begin() + static_cast<std::ptrdiff_t>(middle.sideEnd), 1);
+  if (middle.baseBegin == middle.baseEnd || middle.sideBegin == middle.sideEnd) return changed;
+
+  const std::vector<std::size_t> baseHashes = hashesOf(base, middle.baseBegin, middle.baseEnd);
+  const std::vector<std::size_t> sideHashes = hashesOf(side, middle.sideBegin, middle.sideEnd);
+  const std::vector<std::size_t> baseShared = sharedLines(baseHashes, middle.baseBegin, HashFilter(sideHashes));
+  const std::vector<std::size_t> sideShared = sharedLines(sideHashes, middle.sideBegin, HashFilter(baseHashes));
+  if (baseShared.empty() || sideShared.empty()) return changed;
+
+  dtl::Diff<std::string_view> diff(linesAt(base, baseShared), linesAt(side, sideShared));
+  diff.compose();
+  std::size_t x = 0;
+  std::size_t y = 0;
+  for (const auto& step : diff.getSes().getSequence()) {
+    if (step.second.type == dtl::SES_COMMON) {
+      changed.base[baseShared[x++]] = 0;
+      changed.side[sideShared[y++]] = 0;
+    } else if (step.second.type == dtl::SES_DELETE) {
+      ++x;
+    } else {
+      ++y;
+    }
   }
   return changed;
 }
@@ -160,7 +182,7 @@ std::string_view joinedLines(const std::vector<std::string_view>& lines, std::si
 
 std::vector<LineChange> diffLines(const std::vector<std::string_view>& base,
                                   const std::vector<std::string_view>& side) {
-  ChangedLines changed = markChanges(scriptedChanges(base, side, differingMiddle(base, side)), base.size(), side.size());
+  ChangedLines changed = scriptedChanges(base, side);
   slideRunsLate(changed.base, base);
   slideRunsLate(changed.side, side);
   return changesOf(changed);

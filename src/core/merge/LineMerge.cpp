@@ -160,9 +160,9 @@ bool heldByNeighbour(const Region& insertion, const Region& next, bool nextIsBef
   return nextIsBefore ? endsWithLines(neighbour, inserted) : startsWithLines(neighbour, inserted);
 }
 
-// Both sides inserted the same lines where one side's change also replaces lines next to them
-// (a line deleted and a line added, next to the other side's adding of that line): the lines are
-// taken once, with that change.
+// Where one side only inserts lines right beside a change of the other side that holds the same
+// lines at the edge where they meet (both added a line, and one also replaced the line next to
+// it), the lines are taken once, with that change.
 std::vector<Region> withoutInsertionsTwice(const std::vector<Region>& regions, const Side& developer,
                                            const Side& generator) {
   std::vector<Region> kept;

@@ -71,6 +71,8 @@ const Scenario kScenarios[] = {
      "a\r\n<<<<<<< developer\r\nB\r\n=======\r\nb2\r\n>>>>>>> generator\r\nc\r\n"
      "<<<<<<< developer\r\nD\r\n=======\r\nd2\r\n>>>>>>> generator\r\ne\r\n",
      {"line 2", "line 4"}},
+    {"DeveloperRewroteTheFile", "a\r\nb\r\nc\r\n", "x\r\ny\r\n", "a\r\nb\r\nC\r\n",
+     "<<<<<<< developer\r\nx\r\ny\r\n=======\r\na\r\nb\r\nC\r\n>>>>>>> generator\r\n", {"lines 1-2"}},
     {"DeveloperDeletedWhatTheGeneratorChanged", "a\r\nb\r\nc\r\n", "a\r\nc\r\n", "a\r\nB\r\nc\r\n",
      "a\r\n<<<<<<< developer\r\n=======\r\nB\r\n>>>>>>> generator\r\nc\r\n", {"after line 1"}},
 
