@@ -25,6 +25,7 @@ struct LineChange {
 
   bool isInsertion() const { return baseBegin == baseEnd; }
   bool isDeletion() const { return sideBegin == sideEnd; }
+  bool operator==(const LineChange&) const = default;
 };
 
 // The changes from `base` to `side`, in order, each apart from the next by at least one unchanged
