@@ -132,7 +132,7 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
   applyUpdateRule(plans, files, *rule, context.platform);
   bool completed = true;
   for (const TemplateRunPlan& plan : plans) completed = CarryOutPlan(plan, context.platform, context.host) && completed;
-  if (keeping && completed) {
+  if (keeping && completed && !files.empty()) {
     ProjectRecord after = recordAfterRun(std::move(*record), files);
     after.toolVersion = keeping->toolVersion;
     after.requestJson = keeping->requestJson;
