@@ -477,6 +477,7 @@ void TForm1::connectHandlers() {
     connect(grid, &SettingsGrid::keyReleased, this,
             [this, grid](int keyCode) { ValueListEditorDeviceKeyUp(grid, keyCode); });
     connect(grid, &SettingsGrid::clicked, this, [this, grid] { ValueListEditorDeviceClick(grid); });
+    connect(grid, &SettingsGrid::currentValueChanged, this, [this, grid] { showValueType(grid); });
   }
   connect(buttonGeneratePluginProject_, &QPushButton::clicked, this,
           &TForm1::ButtonGeneratePluginProjectClick);
@@ -678,17 +679,22 @@ void TForm1::ValueListEditorDeviceKeyUp(SettingsGrid* grid, int keyCode) {
       grid->setCurrentCellAfterEditing(grid->rowCount(), 0);  // a new row at the end
       break;
     case GridKeyEffect::ShowValueType:
-      editValueType_->setText(qs(GetValueType(value)));
+      showValueType(grid);
       break;
     case GridKeyEffect::None:
       break;
   }
 }
 
-void TForm1::ValueListEditorDeviceClick(SettingsGrid* grid) {
+void TForm1::ValueListEditorDeviceClick(SettingsGrid* grid) { showValueType(grid); }
+
+// The read-out belongs to the two settings grids beside it and follows their current cell: the
+// type the current row's value will get, nothing while the value is empty.
+void TForm1::showValueType(SettingsGrid* grid) {
+  if (grid != valueListEditorDevice_ && grid != valueListEditorChannels_) return;
   const int row = grid->currentRow();
-  if (row < 0) return;
-  editValueType_->setText(qs(GetValueType(ss(grid->cellText(row, 1)))));
+  const QString value = row < 0 ? QString() : grid->cellText(row, 1);
+  editValueType_->setText(value.isEmpty() ? QString() : qs(GetValueType(ss(value))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -104,6 +104,7 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  void showValueType(SettingsGrid* grid);
   // Puts the request's names, directories, device properties and instance mode into their
   // controls (at start-up and when a request is opened); the serial field follows from them.
   void showDeviceValues(const ProjectRequest& request);

@@ -62,7 +62,10 @@ class WindowConvenienceTest : public QObject {
   void selectButtonsActOnTheShownRowsAndSaySo();
   void tickCountPerList();
   void actionTooltipsShowTheCatalogsParameters();
-  void tabLeavesTheGridFromACellAndFromAnEditor();
+  void keysTypedRightAfterAClickArrive_data();
+  void keysTypedRightAfterAClickArrive();
+  void tabWalksTheCellsAndLeavesAfterTheLast();
+  void typeReadoutFollowsTheCurrentCell();
   void gridButtonsAddDeleteAndMoveRows();
   void statusLineAfterACreate();
   void statusLineNamesTheErrorLinesOfAFailedWrite();
@@ -291,45 +294,170 @@ void WindowConvenienceTest::actionTooltipsShowTheCatalogsParameters() {
 
 // ---- The settings grids ----
 
-void WindowConvenienceTest::tabLeavesTheGridFromACellAndFromAnEditor() {
+namespace {
+
+void clickCell(SettingsGrid* grid, int row, int column) {
+  const QRect cell = grid->visualRect(grid->model()->index(row, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Types key by key into whatever has the focus, as a keyboard does: the first key of a cell opens
+// its editor, and the next keys go into that editor.
+void typeAtFocus(const QString& text) {
+  for (const QChar character : text) QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
+}
+
+bool focusInside(QWidget* widget) {
+  QWidget* focused = QApplication::focusWidget();
+  return focused == widget || widget->isAncestorOf(focused);
+}
+
+}  // namespace
+
+void WindowConvenienceTest::keysTypedRightAfterAClickArrive_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("device name") << 2 << "ValueListEditorDevice" << 0 << "IPAddress";
+  QTest::newRow("channel value") << 2 << "ValueListEditorChannels" << 1 << "25.5";
+  QTest::newRow("resolution width") << 3 << "ValueListEditorResolutions" << 0 << "1920";
+}
+
+// A click on the highlighted cell of a fresh window, then typing at once: every key arrives.
+void WindowConvenienceTest::keysTypedRightAfterAClickArrive() {
+  QFETCH(int, page);
+  QFETCH(QString, grid);
+  QFETCH(int, column);
+  QFETCH(QString, typed);
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(page);
+  auto* settings = child<SettingsGrid>(qPrintable(grid));
+  settings->setCurrentCell(0, column);
+  clickCell(settings, 0, column);
+  QTest::keyClicks(QApplication::focusWidget(), typed);
+  QCOMPARE(settings->cellText(0, column), typed);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the editor closes
+  QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+  QCOMPARE(settings->cellText(0, column), typed);
+
+  // Keys typed inside a value land where the cursor is.
+  settings->setCurrentCell(0, column);
+  clickCell(settings, 0, column);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+  QCOMPARE(settings->cellText(0, column), QStringLiteral("ab") + typed);
+}
+
+// Tab walks name, value, the next row's name, and leaves the grid after the last cell; Shift+Tab
+// walks back. From a cell editor it keeps the typed text.
+void WindowConvenienceTest::tabWalksTheCellsAndLeavesAfterTheLast() {
   window_ = openWindow(platform_);
   child<QTabWidget>("pageControl")->setCurrentIndex(2);
   auto* grid = child<SettingsGrid>("ValueListEditorDevice");
-  const auto inGrid = [grid] {
-    QWidget* focused = QApplication::focusWidget();
-    return focused == grid || grid->isAncestorOf(focused);
-  };
-
+  grid->appendEmptyRow();
   grid->setFocus();
   grid->setCurrentCell(0, 0);
-  QTest::keyClick(grid, Qt::Key_Tab);
-  QVERIFY(!inGrid());
-  QCOMPARE(grid->currentColumn(), 0);
 
-  // Typing opens an editor; Tab keeps its text and leaves the grid, Shift+Tab as well.
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row;
+    int column;
+  };
+  const Step walk[] = {
+      {Qt::Key_Tab, {}, 0, 1},
+      {Qt::Key_Tab, {}, 1, 0},
+      {Qt::Key_Tab, {}, 1, 1},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 1, 0},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 0, 1},
+      {Qt::Key_Tab, {}, 1, 0},
+      {Qt::Key_Tab, {}, 1, 1},
+  };
+  for (const Step& step : walk) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    QVERIFY(focusInside(grid));
+    QCOMPARE(grid->currentRow(), step.row);
+    QCOMPARE(grid->currentColumn(), step.column);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QVERIFY(!focusInside(grid));
+  QCOMPARE(grid->rowCount(), 2);
+
+  // From an editor: the text stays and Tab goes on to the value cell, where typing goes on.
   grid->setFocus();
-  QTest::keyClick(grid, 'G');  // the first key opens the editor
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ain"));
+  grid->setCurrentCell(0, 0);
+  typeAtFocus(QStringLiteral("Gain"));  // the first key opens the editor
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // the cell editor
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTRY_VERIFY(!inGrid());
   QCOMPARE(grid->cellText(0, 0), QStringLiteral("Gain"));
-  QCOMPARE(grid->rowCount(), 1);
-
-  grid->setFocus();
-  grid->setCurrentCell(0, 1);
-  QTest::keyClick(grid, Qt::Key_1);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+  QCOMPARE(grid->currentColumn(), 1);
+  typeAtFocus(QStringLiteral("12"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QTRY_VERIFY(!inGrid());
   QCOMPARE(grid->cellText(0, 1), QStringLiteral("12"));
+  QCOMPARE(grid->currentColumn(), 0);
+  QVERIFY(focusInside(grid));
+
+  // Shift+Tab on the first cell leaves the grid backwards.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(!focusInside(grid));
 
   // Enter still follows the grid's rules: on the last row with a name it adds a row.
   grid->setFocus();
-  grid->setCurrentCell(0, 1);
-  QTest::keyClick(grid, Qt::Key_Return);
-  QTRY_COMPARE(grid->rowCount(), 2);
-  QTRY_COMPARE(grid->currentRow(), 1);
+  grid->setCurrentCell(1, 0);
+  typeAtFocus(QStringLiteral("Mode"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid->currentColumn(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid->rowCount(), 3);
+  QTRY_COMPARE(grid->currentRow(), 2);
+}
+
+// The type read-out shows the type of the current row's value, in either grid and column, while
+// typing too; an empty value shows nothing.
+void WindowConvenienceTest::typeReadoutFollowsTheCurrentCell() {
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(2);
+  auto* device = child<SettingsGrid>("ValueListEditorDevice");
+  auto* channels = child<SettingsGrid>("ValueListEditorChannels");
+  auto* type = child<QLineEdit>("editValueType");
+  device->setCellText(0, 0, QStringLiteral("Rate"));
+  device->setCellText(0, 1, QStringLiteral("2.5"));
+  device->appendEmptyRow();
+  channels->setCellText(0, 0, QStringLiteral("Name"));
+  channels->setCellText(0, 1, QStringLiteral("Front"));
+
+  struct Visit {
+    SettingsGrid* grid;
+    int row;
+    int column;
+    QString shown;
+  };
+  const Visit visits[] = {
+      {device, 0, 0, QStringLiteral("double")}, {device, 1, 1, QString()},
+      {channels, 0, 1, QStringLiteral("string")}, {device, 0, 1, QStringLiteral("double")},
+      {device, 1, 0, QString()},
+  };
+  for (const Visit& visit : visits) {
+    clickCell(visit.grid, visit.row, visit.column);
+    QCOMPARE(type->text(), visit.shown);
+  }
+
+  // Typing a value shows its type at each key; Enter's new row shows nothing.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  typeAtFocus(QStringLiteral("4"));
+  QCOMPARE(type->text(), QStringLiteral("integer"));
+  typeAtFocus(QStringLiteral("x"));
+  QCOMPARE(type->text(), QStringLiteral("string"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QCOMPARE(type->text(), QString());
+  typeAtFocus(QStringLiteral("7"));
+  device->setCellText(1, 0, QStringLiteral("Gain"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(device->rowCount(), 3);
+  QTRY_COMPARE(device->currentRow(), 2);
+  QCOMPARE(type->text(), QString());
 }
 
 void WindowConvenienceTest::gridButtonsAddDeleteAndMoveRows() {

@@ -397,42 +397,34 @@ void WindowTest::gridShowsTheTypeOfTheValue() {
   grid->appendEmptyRow();
   grid->setFocus();
 
-  // A click shows the type of the row's value whatever the column; an empty value is a double.
+  // A click shows the type of the row's value whatever the column; an empty value shows nothing.
   const auto clickCell = [grid](int row, int column) {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   };
   clickCell(0, 0);
   QTRY_COMPARE(type->text(), QStringLiteral("double"));
-  type->clear();
   clickCell(1, 0);
-  QTRY_COMPARE(type->text(), QStringLiteral("double"));
+  QTRY_COMPARE(type->text(), QString());
 
-  // Typing in the value column shows the type while typing; in the name column nothing.
+  // Typing in the value column shows the type while typing.
   clickCell(1, 1);
   typeText(grid, QStringLiteral("abc"));
   QTRY_COMPARE(type->text(), QStringLiteral("string"));
   pressKey(grid, Qt::Key_Escape);
-  clickCell(1, 0);
-  type->setText(QStringLiteral("untouched"));
-  pressKey(grid, Qt::Key_F2);
-  QTest::qWait(50);
-  QCOMPARE(type->text(), QStringLiteral("untouched"));
 
   // Enter in the value column of a row that is not the last one shows the type too.
   grid->setCellText(0, 1, QStringLiteral("-7"));
-  pressKey(grid, Qt::Key_Escape);
   grid->setCurrentCell(0, 1);
   grid->setFocus();
   pressKey(grid, Qt::Key_Return);
   QTRY_COMPARE(type->text(), QStringLiteral("integer"));
   QCOMPARE(grid->rowCount(), 3);
 
-  // Delete shows nothing.
-  type->setText(QStringLiteral("untouched"));
+  // Delete leaves the read-out as it is.
   pressKey(grid, Qt::Key_Delete);
   QTest::qWait(50);
-  QCOMPARE(type->text(), QStringLiteral("untouched"));
+  QCOMPARE(type->text(), QStringLiteral("integer"));
 }
 
 void WindowTest::gridKeysInsertDeleteAndMoveRows() {
