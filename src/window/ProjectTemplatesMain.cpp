@@ -23,6 +23,7 @@
 #include "window/BrowseStartFolder.h"
 #include "window/CheckListAdapter.h"
 #include "window/CreateOutcome.h"
+#include "window/EqualWidths.h"
 #include "window/FieldMarking.h"
 #include "window/FilteredActionList.h"
 #include "window/GridRowButtons.h"
@@ -268,18 +269,23 @@ QWidget* TForm1::buildActionSupportPage() {
   auto* layout = new QHBoxLayout;
   pageLayout->addLayout(layout, 1);
 
-  const auto addList = [&](const QString& title, QListWidget* list, QPushButton* select,
-                           QPushButton* deselect, QLabel* count) {
+  // A list in a group box: the count under the list, the two buttons under the count. The box's
+  // tooltip says what the list means for the plugin.
+  const auto addList = [&](const char* name, const QString& title, const QString& meaning,
+                           QListWidget* list, QPushButton* select, QPushButton* deselect,
+                           QLabel* count) {
     auto* group = new QGroupBox(title, page);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setToolTip(meaning);
     auto* column = new QVBoxLayout(group);
     list->setParent(group);
     column->addWidget(list, 1);
+    count->setParent(group);
+    column->addWidget(count);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(select);
     buttons->addWidget(deselect);
     buttons->addStretch(1);
-    count->setParent(group);
-    buttons->addWidget(count);
     column->addLayout(buttons);
     layout->addWidget(group, 1);
   };
@@ -293,8 +299,13 @@ QWidget* TForm1::buildActionSupportPage() {
   buttonSelectActions_ = namedButton("ButtonSelectActions", QStringLiteral("Select All Actions"), page);
   buttonUnselect_ = namedButton("ButtonUnselect", QStringLiteral("Deselect All Actions"), page);
   labelActionsTicked_ = countLabel("labelActionsTicked");
-  addList(QStringLiteral("Velmorand Plugin Local Actions"), checkListBoxActions_,
-          buttonSelectActions_, buttonUnselect_, labelActionsTicked_);
+  addList("groupLocalActions", QStringLiteral("Velmorand Plugin Local Actions"),
+          QStringLiteral(
+              "Local actions are actions the host addresses to this plugin's own device or\n"
+              "channels, for example CameraDayNightMode on one of its cameras. The plugin carries\n"
+              "them out, in handlers named On<Action>; where the action concerns a channel, the\n"
+              "handler gets the plugin's local channel first."),
+          checkListBoxActions_, buttonSelectActions_, buttonUnselect_, labelActionsTicked_);
   localActions_ = new FilteredActionList(
       *checkListBoxActions_, *buttonSelectActions_, *buttonUnselect_, *labelActionsTicked_,
       {buttonSelectActions_->text(), buttonUnselect_->text(),
@@ -307,8 +318,13 @@ QWidget* TForm1::buildActionSupportPage() {
   unselectHookActions_ =
       namedButton("UnselectHookActions", QStringLiteral("Deselect All Hook Actions"), page);
   labelHookActionsTicked_ = countLabel("labelHookActionsTicked");
-  addList(QStringLiteral("Velmorand Hooked Global Actions"), checkListBoxHookActions_,
-          buttonSelectHookActions_, unselectHookActions_, labelHookActionsTicked_);
+  addList("groupHookedActions", QStringLiteral("Velmorand Hooked Global Actions"),
+          QStringLiteral(
+              "Hooked actions are global actions of the host that the plugin listens in on,\n"
+              "whatever device they are for, for example ViewerConnected. The generated code\n"
+              "enables hook actions, and the handlers are named OnHook<Action>."),
+          checkListBoxHookActions_, buttonSelectHookActions_, unselectHookActions_,
+          labelHookActionsTicked_);
   hookedActions_ = new FilteredActionList(
       *checkListBoxHookActions_, *buttonSelectHookActions_, *unselectHookActions_,
       *labelHookActionsTicked_,
@@ -504,6 +520,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
   FillActionCheckList(hookedList);
   localActions_->listFilled();
   hookedActions_->listFilled();
+  shareWidthEqually({checkListBoxActions_->parentWidget(), checkListBoxHookActions_->parentWidget()});
 
   showDeviceValues(startupRequest(platform_));
   setBaseColour(editProjectName_, attentionColour());

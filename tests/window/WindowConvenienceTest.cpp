@@ -3,9 +3,11 @@
 // choosers, saved and opened request files, and the start of the program.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +64,9 @@ class WindowConvenienceTest : public QObject {
   void selectButtonsActOnTheShownRowsAndSaySo();
   void tickCountPerList();
   void actionTooltipsShowTheCatalogsParameters();
+  void filteringKeepsTheWindowsWidthAndTheListsShareIt();
+  void listHeadersSayWhatEachListMeans();
+  void nothingIsCutOffAt1366x768();
   void keysTypedRightAfterAClickArrive_data();
   void keysTypedRightAfterAClickArrive();
   void tabWalksTheCellsAndLeavesAfterTheLast();
@@ -290,6 +295,104 @@ void WindowConvenienceTest::actionTooltipsShowTheCatalogsParameters() {
   }
   // Header rows carry none.
   QVERIFY(child<QListWidget>("checkListBoxActions")->item(2)->toolTip().isEmpty());
+}
+
+namespace {
+
+// Lets the layouts catch up with what changed, as the event loop does before the next paint.
+void settleLayouts() {
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
+
+void WindowConvenienceTest::filteringKeepsTheWindowsWidthAndTheListsShareIt() {
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(1);
+  settleLayouts();
+  const int width = window_->width();
+  auto* local = child<QListWidget>("checkListBoxActions")->parentWidget();
+  auto* hooked = child<QListWidget>("checkListBoxHookActions")->parentWidget();
+  const auto checkWidths = [&](const QString& state) {
+    settleLayouts();
+    QVERIFY2(window_->width() == width, qPrintable(state + QStringLiteral(": %1 wide, was %2").arg(window_->width()).arg(width)));
+    QVERIFY2(qAbs(local->width() - hooked->width()) <= 1,
+             qPrintable(state + QStringLiteral(": lists %1 and %2 wide").arg(local->width()).arg(hooked->width())));
+  };
+  checkWidths(QStringLiteral("at the start"));
+  for (const QString& filter : {QStringLiteral("user"), QStringLiteral("a"), QStringLiteral("hook"),
+                                QStringLiteral("no such action"), QString()}) {
+    setFilter(filter);
+    checkWidths(QStringLiteral("filter \"%1\"").arg(filter));
+  }
+  setFilter(QStringLiteral("e"));
+  QTest::mouseClick(child<QPushButton>("ButtonSelectActions"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>("ButtonSelectHookActions"), Qt::LeftButton);
+  checkWidths(QStringLiteral("every shown action ticked"));
+
+  // A width the user chose stays too.
+  window_->resize(1200, window_->height());
+  settleLayouts();
+  setFilter(QStringLiteral("viewer"));
+  settleLayouts();
+  QCOMPARE(window_->width(), 1200);
+  QVERIFY(qAbs(local->width() - hooked->width()) <= 1);
+}
+
+void WindowConvenienceTest::listHeadersSayWhatEachListMeans() {
+  window_ = openWindow(platform_);
+  struct Header {
+    const char* group;
+    QString title;
+    QStringList says;
+  };
+  const Header headers[] = {
+      {"groupLocalActions", QStringLiteral("Velmorand Plugin Local Actions"),
+       {QStringLiteral("the host addresses to this plugin's own device or\nchannels"),
+        QStringLiteral("CameraDayNightMode"), QStringLiteral("handlers named On<Action>"),
+        QStringLiteral("local channel first")}},
+      {"groupHookedActions", QStringLiteral("Velmorand Hooked Global Actions"),
+       {QStringLiteral("global actions of the host that the plugin listens in on"),
+        QStringLiteral("whatever device they are for"), QStringLiteral("ViewerConnected"),
+        QStringLiteral("enables hook actions"), QStringLiteral("named OnHook<Action>")}},
+  };
+  for (const Header& header : headers) {
+    auto* group = child<QGroupBox>(header.group);
+    QCOMPARE(group->title(), header.title);
+    for (const QString& words : header.says) QVERIFY2(group->toolTip().contains(words), qPrintable(words));
+  }
+}
+
+// Every page at 1366x768: each button, label, box and field gets at least the width and height it
+// needs to show its text.
+void WindowConvenienceTest::nothingIsCutOffAt1366x768() {
+  window_ = openWindow(platform_);
+  window_->resize(1366, 768);
+  auto* tabs = child<QTabWidget>("pageControl");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    setFilter(page == 1 ? QStringLiteral("viewer") : QString());
+    settleLayouts();
+    QCOMPARE(window_->size(), QSize(1366, 768));
+    const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+      if (!widget->isVisible()) continue;
+      if (!qobject_cast<QPushButton*>(widget) && !qobject_cast<QCheckBox*>(widget) &&
+          !qobject_cast<QLabel*>(widget) &&
+          !qobject_cast<QComboBox*>(widget) && !qobject_cast<QLineEdit*>(widget)) {
+        continue;
+      }
+      const QSize needed = widget->minimumSizeHint();
+      QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
+               qPrintable(QStringLiteral("page %1: %2 \"%3\" is %4x%5, needs %6x%7")
+                              .arg(page).arg(QString::fromLatin1(widget->metaObject()->className()),
+                                             widget->objectName())
+                              .arg(widget->width()).arg(widget->height())
+                              .arg(needed.width()).arg(needed.height())));
+      const QRect inWindow(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+      QVERIFY2(window_->rect().contains(inWindow), qPrintable(widget->objectName()));
+    }
+  }
 }
 
 // ---- The settings grids ----
