@@ -50,6 +50,19 @@ const QString kBrowseProjectDirectoryTitle = QStringLiteral("New project directo
 const QString kBrowseDestinationTitle = QStringLiteral("DLL destination directory");
 const QString kBatchArgument = QStringLiteral("createall");
 
+// The instance modes in the order of the request's numbers (0, 1, 2), each with what it means.
+const std::pair<QString, QString> kInstanceModes[] = {
+    {QStringLiteral("Single Instance"),
+     QStringLiteral("the host creates one device of this plugin.")},
+    {QStringLiteral("Allow Multiple Instances"),
+     QStringLiteral("the host may create further devices of this plugin, each with a serial number "
+                    "of its own;\na C++ plugin gets the callback through which the host registers "
+                    "each further device\n(MultipleInstancesCallback, or "
+                    "MultipleInstancesDualStreamDeviceCallback with dual stream).")},
+    {QStringLiteral("Multiple Instances with Callback"),
+     QStringLiteral("as Allow Multiple Instances: the same generated code, the callback included.")},
+};
+
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
 
@@ -70,11 +83,10 @@ QLineEdit* namedEdit(const char* name, QWidget* parent) {
   return edit;
 }
 
-QComboBox* namedCombo(const char* name, bool editable, QWidget* parent) {
+// A list to choose from; nothing can be typed into it.
+QComboBox* namedCombo(const char* name, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromLatin1(name));
-  combo->setEditable(editable);
-  if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
   return combo;
 }
 
@@ -201,7 +213,7 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   auto* projectGroup = new QGroupBox(QStringLiteral("Project"), page);
   auto* projectForm = new QFormLayout(projectGroup);
   projectForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  comboBoxCompiler_ = namedCombo("comboBoxCompiler", false, projectGroup);
+  comboBoxCompiler_ = namedCombo("comboBoxCompiler", projectGroup);
   projectForm->addRow(QStringLiteral("Compiler"), comboBoxCompiler_);
   editProjectName_ = namedEdit("editProjectName", projectGroup);
   projectForm->addRow(QStringLiteral("Project Name"), editProjectName_);
@@ -215,7 +227,8 @@ QWidget* TForm1::buildCompilerSettingsPage() {
                       withBrowseButton(editPluginDestinationDir_, button2_, projectGroup));
   labelGuiFramework_ = new QLabel(QStringLiteral("GUI Framework"), projectGroup);
   labelGuiFramework_->setObjectName(QStringLiteral("labelGuiFramework"));
-  comboBoxGuiFramework_ = namedCombo("comboBoxGuiFramework", true, projectGroup);
+  comboBoxGuiFramework_ = namedCombo("comboBoxGuiFramework", projectGroup);
+  comboBoxGuiFramework_->setToolTip(QStringLiteral("The frameworks the chosen compiler offers"));
   comboBoxGuiFramework_->addItem(QStringLiteral("-"));
   projectForm->addRow(labelGuiFramework_, comboBoxGuiFramework_);
   labelGuiFrameworkDescription_ =
@@ -230,7 +243,7 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   deviceForm->addRow(QStringLiteral("Plugin Name"), editHardwareSubType_);
   editSerialNumber_ = namedEdit("editSerialNumber", deviceGroup);
   deviceForm->addRow(QStringLiteral("Serial Number"), editSerialNumber_);
-  comboBoxPluginCategory_ = namedCombo("comboBoxPluginCategory", false, deviceGroup);
+  comboBoxPluginCategory_ = namedCombo("comboBoxPluginCategory", deviceGroup);
   deviceForm->addRow(QStringLiteral("Plugin Category"), comboBoxPluginCategory_);
   editPluginDescription_ = namedEdit("editPluginDescription", deviceGroup);
   deviceForm->addRow(QStringLiteral("Plugin Description"), editPluginDescription_);
@@ -246,15 +259,18 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   checkBoxDualStream_ = new QCheckBox(QStringLiteral("Dual stream support"), deviceGroup);
   checkBoxDualStream_->setObjectName(QStringLiteral("checkBoxDualStream"));
   deviceForm->addRow(QString(), checkBoxDualStream_);
-  // The instance choice is kept but never offered: interactive requests carry a single instance.
   labelInstanceMode_ = new QLabel(QStringLiteral("Allow multiple instances"), deviceGroup);
   labelInstanceMode_->setObjectName(QStringLiteral("labelInstanceMode"));
-  comboBoxInstanceMode_ = namedCombo("comboBoxInstanceMode", false, deviceGroup);
-  comboBoxInstanceMode_->addItems({QStringLiteral("Single Instance"),
-                                   QStringLiteral("Allow Multiple Instances"),
-                                   QStringLiteral("Multiple Instances with Callback")});
-  labelInstanceMode_->hide();
-  comboBoxInstanceMode_->hide();
+  comboBoxInstanceMode_ = namedCombo("comboBoxInstanceMode", deviceGroup);
+  QStringList meanings;
+  for (const auto& [mode, meaning] : kInstanceModes) {
+    comboBoxInstanceMode_->addItem(mode);
+    comboBoxInstanceMode_->setItemData(comboBoxInstanceMode_->count() - 1, meaning, Qt::ToolTipRole);
+    meanings << mode + QStringLiteral(": ") + meaning;
+  }
+  comboBoxInstanceMode_->setToolTip(meanings.join(QStringLiteral("\n")));
+  labelInstanceMode_->setToolTip(comboBoxInstanceMode_->toolTip());
+  deviceForm->addRow(labelInstanceMode_, comboBoxInstanceMode_);
 
   auto* layout = new QHBoxLayout(page);
   layout->addWidget(projectGroup, 3, Qt::AlignTop);
@@ -471,10 +487,8 @@ void TForm1::connectHandlers() {
   // Choosing a compiler, the one already chosen included, runs the handler; filling the list and
   // opening a request do not.
   connect(comboBoxCompiler_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
-  // The framework box reacts to a pick and to every typed character with the compiler's handler.
+  // A pick in the framework list runs the compiler's handler too.
   connect(comboBoxGuiFramework_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
-  connect(comboBoxGuiFramework_->lineEdit(), &QLineEdit::textEdited, this,
-          &TForm1::comboBoxCompilerChange);
   connect(editProjectName_, &QLineEdit::textChanged, this, &TForm1::editProjectNameChange);
   editProjectName_->installEventFilter(this);
   editHardwareSubType_->installEventFilter(this);

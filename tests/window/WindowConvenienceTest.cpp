@@ -75,6 +75,7 @@ class WindowConvenienceTest : public QObject {
   void statusLineAfterACreate();
   void statusLineNamesTheErrorLinesOfAFailedWrite();
   void browseStartsAtTheFieldsFolder();
+  void instanceModeIsOfferedWithWhatEachModeMeans();
   void savedRequestOpensIntoTheSameWindowState();
   void savedRequestIsOneVlmCreateRuns();
   void openRefusesAFileTheWindowCannotHold_data();
@@ -682,6 +683,36 @@ void WindowConvenienceTest::browseStartsAtTheFieldsFolder() {
 
 // ---- Request files ----
 
+void WindowConvenienceTest::instanceModeIsOfferedWithWhatEachModeMeans() {
+  window_ = openWindow(platform_);
+  auto* modes = child<QComboBox>("comboBoxInstanceMode");
+  QVERIFY(modes->isVisible());
+  QVERIFY(!modes->isEditable());
+  struct Mode {
+    QString text;
+    QString means;
+  };
+  const Mode expected[] = {
+      {QStringLiteral("Single Instance"), QStringLiteral("one device")},
+      {QStringLiteral("Allow Multiple Instances"), QStringLiteral("further devices")},
+      {QStringLiteral("Multiple Instances with Callback"), QStringLiteral("the callback included")},
+  };
+  QCOMPARE(modes->count(), 3);
+  for (int mode = 0; mode < 3; ++mode) {
+    QCOMPARE(modes->itemText(mode), expected[mode].text);
+    const QString tip = modes->itemData(mode, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(expected[mode].means), qPrintable(tip));
+    QVERIFY(modes->toolTip().contains(expected[mode].text + QStringLiteral(": ") + tip));
+  }
+
+  // Chosen with the keyboard, it is the request's instance mode.
+  modes->setFocus();
+  QTest::keyClick(modes, Qt::Key_Down);
+  QCOMPARE(window_->readRequest().instanceMode, 1);
+  QTest::keyClick(modes, Qt::Key_Down);
+  QCOMPARE(window_->readRequest().instanceMode, 2);
+}
+
 void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   window_ = openWindow(platform_);
   auto* compiler = child<QComboBox>("comboBoxCompiler");
@@ -695,6 +726,7 @@ void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   child<QComboBox>("comboBoxPluginCategory")->setCurrentIndex(2);
   child<QWidget>("checkBoxDualStream")->setProperty("checked", true);
   child<QWidget>("CheckBoxPluginDialogProject")->setProperty("checked", true);
+  child<QComboBox>("comboBoxInstanceMode")->setCurrentIndex(2);
   actionRow("checkListBoxActions", QStringLiteral("CustomAction"))->setCheckState(Qt::Checked);
   actionRow("checkListBoxHookActions", QStringLiteral("UserLogin"))->setCheckState(Qt::Checked);
   auto* device = child<SettingsGrid>("ValueListEditorDevice");
@@ -739,6 +771,9 @@ void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   QCOMPARE(child<QPushButton>("ButtonGeneratePluginProject")->text(), QStringLiteral("Create Plugin and Dialog"));
   QVERIFY(child<QComboBox>("comboBoxGuiFramework")->isVisible());
   QCOMPARE(child<QLabel>("labelActionsTicked")->text(), QStringLiteral("1 of 353 ticked"));
+  QCOMPARE(child<QComboBox>("comboBoxInstanceMode")->currentText(),
+           QStringLiteral("Multiple Instances with Callback"));
+  QVERIFY(saved.find("\"instanceMode\": 2") != std::string::npos);
 
   // The opened serial is the user's own: the name no longer rewrites it.
   QTest::keyClicks(child<QLineEdit>("editHardwareSubType"), QStringLiteral("2"));

@@ -160,8 +160,9 @@ void WindowTest::startUpShowsTheStartUpValues() {
   QVERIFY(child<QLabel>("labelGuiFramework")->isHidden());
   QVERIFY(child<QLabel>("labelGuiFrameworkDescription")->isHidden());
   QCOMPARE(child<QComboBox>("comboBoxGuiFramework")->currentText(), QStringLiteral("-"));
-  QVERIFY(child<QComboBox>("comboBoxInstanceMode")->isHidden());
-  QVERIFY(child<QLabel>("labelInstanceMode")->isHidden());
+  QVERIFY(child<QComboBox>("comboBoxInstanceMode")->isVisible());
+  QCOMPARE(child<QComboBox>("comboBoxInstanceMode")->currentText(), QStringLiteral("Single Instance"));
+  QCOMPARE(child<QLabel>("labelInstanceMode")->text(), QStringLiteral("Allow multiple instances"));
   QCOMPARE(child<QLineEdit>("editProjectName")->palette().color(QPalette::Base), kLightRed);
   QCOMPARE(child<QLineEdit>("editHardwareSubType")->palette().color(QPalette::Base), kLightRed);
   QCOMPARE(child<QLineEdit>("editPluginDestinationDir")->text(),
@@ -235,9 +236,11 @@ void WindowTest::frameworkBoxHoldsTheCompilersFramework() {
   QCOMPARE(framework->currentText(), QStringLiteral("VCL"));
   QCOMPARE(child<QLabel>("labelCompilerReadout")->text(), QStringLiteral("CBuilder 6"));
 
-  // A typed character is never kept.
+  // A choice list: nothing can be typed into it, and typed keys choose nothing else.
+  QVERIFY(!framework->isEditable());
+  QVERIFY(framework->lineEdit() == nullptr);
   framework->setFocus();
-  QTest::keyClicks(framework->lineEdit(), QStringLiteral("Qt"));
+  QTest::keyClicks(framework, QStringLiteral("Qt"));
   QCOMPARE(framework->currentText(), QStringLiteral("VCL"));
   QCOMPARE(framework->count(), 1);
   QCOMPARE(window_->readRequest().guiFramework, std::string("VCL"));
