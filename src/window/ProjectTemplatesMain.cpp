@@ -515,6 +515,15 @@ void TForm1::connectHandlers() {
   connect(editSerialNumber_, &QLineEdit::textEdited, this, &TForm1::editSerialNumberEdited);
   connect(buttonSaveRequest_, &QPushButton::clicked, this, &TForm1::ButtonSaveRequestClick);
   connect(buttonOpenRequest_, &QPushButton::clicked, this, &TForm1::ButtonOpenRequestClick);
+  const std::pair<UpDownEdit*, QString> counts[] = {
+      {videoChannels_, QStringLiteral("Number VideoChannels")},
+      {inputChannels_, QStringLiteral("Number InputChannels")},
+      {outputChannels_, QStringLiteral("Number OutputChannels")},
+  };
+  for (const auto& [count, label] : counts) {
+    connect(count, &UpDownEdit::inputRefused, this,
+            [this, label](const QString& reason) { showStatus(label + QStringLiteral(": ") + reason); });
+  }
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {

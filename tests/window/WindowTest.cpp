@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "window/ModalMessages.h"
@@ -327,6 +329,15 @@ void WindowTest::channelCountsTakeAnyTextAndStepWithTheSpinner() {
   QTest::keyClicks(video, QStringLiteral("x7y"));  // no character is refused; two fit
   QCOMPARE(video->text(), QStringLiteral("x7"));
   QCOMPARE(window_->readRequest().videoChannels, std::string("x7"));
+
+  // A third character is refused where it is typed, and the status line says why.
+  const QString reason = QStringLiteral("at most 99: the field takes 2 characters, the next one was not taken");
+  QTest::keyClick(video, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(video, QStringLiteral("120"));
+  QCOMPARE(video->text(), QStringLiteral("12"));
+  QCOMPARE(child<QStatusBar>("statusBar")->currentMessage(), QStringLiteral("Number VideoChannels: ") + reason);
+  QCOMPARE(QToolTip::text(), reason);
+  QVERIFY(video->parentWidget()->toolTip().contains(QStringLiteral("from 0 to 99")));
 
   auto* input = child<QLineEdit>("editInputChannels");
   QTest::mouseClick(child<QWidget>("upDownInputChannelsUp"), Qt::LeftButton);
