@@ -22,6 +22,17 @@ void defaultModalMessage(QWidget* owner, const QString& text, const QString& cap
   box.exec();
 }
 
+void defaultProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                           const QString& caption) {
+  if (runsWithoutDisplay()) {
+    std::fprintf(stderr, "%s\n%s\n%s\n", caption.toUtf8().constData(), heading.toUtf8().constData(),
+                 lines.join(QLatin1Char('\n')).toUtf8().constData());
+    std::fflush(stderr);
+    return;
+  }
+  problemBox(owner, heading, lines, caption)->exec();
+}
+
 bool defaultReplaceQuestion(QWidget* owner, const QString& text, const QString& caption) {
   if (runsWithoutDisplay()) {
     std::fprintf(stderr, "%s\n%s\n(nobody can answer here: Cancel)\n", caption.toUtf8().constData(),
@@ -48,6 +59,11 @@ ModalMessageFunction& modalMessageFunction() {
   return function;
 }
 
+ProblemMessageFunction& problemMessageFunction() {
+  static ProblemMessageFunction function = defaultProblemMessage;
+  return function;
+}
+
 ReplaceQuestionFunction& replaceQuestionFunction() {
   static ReplaceQuestionFunction function = defaultReplaceQuestion;
   return function;
@@ -60,6 +76,17 @@ FolderChooserFunction& folderChooserFunction() {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> problemBox(QWidget* owner, const QString& heading,
+                                        const QStringList& lines, const QString& caption) {
+  QStringList shown;
+  for (const QString& line : lines) shown << line.toHtmlEscaped();
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, caption, QString(), QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::RichText);
+  box->setText(QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped()));
+  box->setInformativeText(shown.join(QStringLiteral("<br>")));
+  return box;
+}
+
 bool runsWithoutDisplay() {
   const QString platform = QGuiApplication::platformName();
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
@@ -67,6 +94,11 @@ bool runsWithoutDisplay() {
 
 void showModalMessage(QWidget* owner, const QString& text, const QString& caption) {
   modalMessageFunction()(owner, text, caption);
+}
+
+void showProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                        const QString& caption) {
+  problemMessageFunction()(owner, heading, lines, caption);
 }
 
 QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) {
@@ -87,6 +119,13 @@ ReplaceQuestionFunction setReplaceQuestionFunction(ReplaceQuestionFunction funct
 ModalMessageFunction setModalMessageFunction(ModalMessageFunction function) {
   ModalMessageFunction previous = std::move(modalMessageFunction());
   modalMessageFunction() = function ? std::move(function) : ModalMessageFunction(defaultModalMessage);
+  return previous;
+}
+
+ProblemMessageFunction setProblemMessageFunction(ProblemMessageFunction function) {
+  ProblemMessageFunction previous = std::move(problemMessageFunction());
+  problemMessageFunction() =
+      function ? std::move(function) : ProblemMessageFunction(defaultProblemMessage);
   return previous;
 }
 

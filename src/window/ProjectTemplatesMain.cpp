@@ -28,6 +28,7 @@
 #include "window/FilteredActionList.h"
 #include "window/GridRowButtons.h"
 #include "window/ModalMessages.h"
+#include "window/ProblemReport.h"
 #include "window/ReplaceQuestion.h"
 #include "window/SettingsGrid.h"
 #include "window/UpDownEdit.h"
@@ -605,6 +606,7 @@ void TForm1::appendLogLine(const QString& line) { memoLog_->appendPlainText(line
 
 void TForm1::ButtonGeneratePluginProjectClick() {
   const ProjectRequest request = readRequest();
+  if (refuseInvalidRequest(request)) return;
   OutcomeRecorder recorder(*host_);
   const GenerationContext context{request, platform_, recorder, codeTemplates_};
   const CreateCommandResult result = RunCreateCommand(context, [this](const std::vector<PlannedFile>& files) {
@@ -615,6 +617,18 @@ void TForm1::ButtonGeneratePluginProjectClick() {
     return;
   }
   showStatus(createStatusText(recorder.outcome(), qs(request.projectDirectory)));
+}
+
+// A request with problems is not created: the problem box lists them and the status line names the
+// first. (The create command would refuse it too, with the problems as plain lines.)
+bool TForm1::refuseInvalidRequest(const ProjectRequest& request) {
+  const CompilerTarget* target = findCompilerTarget(request.compiler);
+  if (target == nullptr) return false;
+  const std::vector<RequestProblem> problems = validateRequest(request, *target);
+  if (problems.empty()) return false;
+  showStatus(problemStatusText(problems));
+  showProblemMessage(this, problemHeading(problems.size()), problemMessages(problems), kWindowCaption);
+  return true;
 }
 
 void TForm1::showStatus(const QString& text) { statusBar_->showMessage(text); }

@@ -113,6 +113,7 @@ class TForm1 final : public QWidget {
   bool saveRequestFile(const QString& path);
   bool openRequestFile(const QString& path);
   void showStatus(const QString& text);
+  bool refuseInvalidRequest(const ProjectRequest& request);
   void connectFieldMarking();
 
   Platform& platform_;
