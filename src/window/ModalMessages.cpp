@@ -21,6 +21,17 @@ void defaultModalMessage(QWidget* owner, const QString& text, const QString& cap
   box.exec();
 }
 
+void defaultProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                           const QString& caption) {
+  if (runsWithoutDisplay()) {
+    std::fprintf(stderr, "%s\n%s\n%s\n", caption.toUtf8().constData(), heading.toUtf8().constData(),
+                 lines.join(QLatin1Char('\n')).toUtf8().constData());
+    std::fflush(stderr);
+    return;
+  }
+  problemBox(owner, heading, lines, caption)->exec();
+}
+
 QString defaultFolderChooser(QWidget* owner, const QString& title, const QString& initialFolder) {
   if (runsWithoutDisplay()) return {};
   return QFileDialog::getExistingDirectory(owner, title, initialFolder, QFileDialog::ShowDirsOnly);
@@ -31,12 +42,28 @@ ModalMessageFunction& modalMessageFunction() {
   return function;
 }
 
+ProblemMessageFunction& problemMessageFunction() {
+  static ProblemMessageFunction function = defaultProblemMessage;
+  return function;
+}
+
 FolderChooserFunction& folderChooserFunction() {
   static FolderChooserFunction function = defaultFolderChooser;
   return function;
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> problemBox(QWidget* owner, const QString& heading,
+                                        const QStringList& lines, const QString& caption) {
+  QStringList shown;
+  for (const QString& line : lines) shown << line.toHtmlEscaped();
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, caption, QString(), QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::RichText);
+  box->setText(QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped()));
+  box->setInformativeText(shown.join(QStringLiteral("<br>")));
+  return box;
+}
 
 bool runsWithoutDisplay() {
   const QString platform = QGuiApplication::platformName();
@@ -47,6 +74,11 @@ void showModalMessage(QWidget* owner, const QString& text, const QString& captio
   modalMessageFunction()(owner, text, caption);
 }
 
+void showProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                        const QString& caption) {
+  problemMessageFunction()(owner, heading, lines, caption);
+}
+
 QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) {
   return folderChooserFunction()(owner, title, initialFolder);
 }
@@ -54,6 +86,13 @@ QString chooseFolder(QWidget* owner, const QString& title, const QString& initia
 ModalMessageFunction setModalMessageFunction(ModalMessageFunction function) {
   ModalMessageFunction previous = std::move(modalMessageFunction());
   modalMessageFunction() = function ? std::move(function) : ModalMessageFunction(defaultModalMessage);
+  return previous;
+}
+
+ProblemMessageFunction setProblemMessageFunction(ProblemMessageFunction function) {
+  ProblemMessageFunction previous = std::move(problemMessageFunction());
+  problemMessageFunction() =
+      function ? std::move(function) : ProblemMessageFunction(defaultProblemMessage);
   return previous;
 }
 

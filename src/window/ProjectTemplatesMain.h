@@ -105,6 +105,7 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  void showValueType(SettingsGrid* grid);
   // Puts the request's names, directories, device properties and instance mode into their
   // controls (at start-up and when a request is opened); the serial field follows from them.
   void showDeviceValues(const ProjectRequest& request);
@@ -115,6 +116,7 @@ class TForm1 final : public QWidget {
   // Fills the window from a project record; the project directory is the record's directory.
   bool openProjectRecord(const QString& path);
   void showStatus(const QString& text);
+  bool refuseInvalidRequest(const ProjectRequest& request);
   void connectFieldMarking();
 
   Platform& platform_;
