@@ -126,7 +126,8 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
   const bool recordKnown = record && !record->files.empty();
-  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, recordKnown ? &*record : nullptr);
+  const std::vector<PlannedFile> files =
+      judgePlannedFiles(plans, context.platform, recordKnown ? &*record : nullptr, keeping.has_value());
   const std::optional<UpdateRule> rule = decide(files);
   if (!rule) return CreateCommandResult::Declined;
   applyUpdateRule(plans, files, *rule, context.platform);
