@@ -207,6 +207,7 @@ std::vector<Slot> planChildren(const Siblings& base, const Siblings& dev, const 
     if (const Sibling* b = base.find(d.key)) slot.base = b->node;
     if (const Sibling* g = gen.find(d.key)) {
       slot.gen = g->node;
+      slot.genLeading = g->leading;
       slot.action = SlotAction::Merge;
     } else if (slot.base != nullptr) {
       slot.action = sameContent(*d.node, *slot.base) ? SlotAction::Drop : SlotAction::RemovedEdited;
@@ -298,7 +299,7 @@ class XmlMerger {
       out_.append(slot.leading);
       switch (slot.action) {
         case SlotAction::Keep: out_.append(slot.dev->bytes); break;
-        case SlotAction::Merge: mergeNode(slot.base, *slot.dev, *slot.gen, path); break;
+        case SlotAction::Merge: mergeNode(slot, path); break;
         case SlotAction::Insert: out_.append(generatedAtIndent(slot)); break;
         case SlotAction::RemovedEdited:
           out_.conflictAtIndent(lineOf(slot.devOffset),
@@ -315,9 +316,12 @@ class XmlMerger {
     }
   }
 
-  void mergeNode(const XmlNode* base, const XmlNode& dev, const XmlNode& gen, const std::string& path) {
+  void mergeNode(const Slot& slot, const std::string& path) {
+    const XmlNode* base = slot.base;
+    const XmlNode& dev = *slot.dev;
+    const XmlNode& gen = *slot.gen;
     if (dev.isElement()) {
-      mergeElement(base, dev, gen, path);
+      mergeElement(slot, path);
       return;
     }
     const OptionalText baseValue = base != nullptr ? OptionalText(valueOf(*base)) : std::nullopt;
@@ -385,7 +389,20 @@ class XmlMerger {
     return writeTag(openedTag(tag, storage_)) + std::string(content) + "</" + std::string(tag.name) + ">";
   }
 
-  void mergeElement(const XmlNode* base, const XmlNode& dev, const XmlNode& gen, const std::string& parentPath) {
+  // Children the generator puts into an element where the developer has none: their layout is
+  // the generator's, moved from the generated element's indentation to the developer's.
+  void indentIntoEmptyElement(std::vector<Slot>& plan, std::string_view& trailing, const Slot& element) {
+    const auto from = indentationIn(element.genLeading);
+    const auto to = indentationIn(element.leading);
+    if (!from || !to || *from == *to) return;
+    for (Slot& slot : plan) slot.leading = keep(reindented(slot.leading, *from, *to));
+    trailing = keep(reindented(trailing, *from, *to));
+  }
+
+  void mergeElement(const Slot& slot, const std::string& parentPath) {
+    const XmlNode* base = slot.base;
+    const XmlNode& dev = *slot.dev;
+    const XmlNode& gen = *slot.gen;
     const std::string path = describeNode(dev, parentPath);
     const AttributeMerge attributes = mergeAttributes(base, dev, gen);
     if (isLeaf(base) && isLeaf(&dev) && isLeaf(&gen)) {
@@ -394,8 +411,10 @@ class XmlMerger {
     }
     const Siblings devChildren = siblingsOf(dev.children);
     const Siblings genChildren = siblingsOf(gen.children);
-    const std::vector<Slot> plan = planChildren(base != nullptr ? siblingsOf(base->children) : Siblings{},
-                                                devChildren, genChildren, dev.offset + dev.bytes.size());
+    std::vector<Slot> plan = planChildren(base != nullptr ? siblingsOf(base->children) : Siblings{}, devChildren,
+                                          genChildren, dev.offset + dev.bytes.size());
+    std::string_view genTrailing = genChildren.trailing;
+    if (devChildren.entries.empty()) indentIntoEmptyElement(plan, genTrailing, slot);
     const bool opens = dev.tag.selfClosing &&
                        std::any_of(plan.begin(), plan.end(), [](const Slot& s) { return s.action != SlotAction::Drop; });
     auto startTag = [&](const XmlTag& tag) { return writeTag(opens ? openedTag(tag, storage_) : tag); };
@@ -412,7 +431,7 @@ class XmlMerger {
       out_.append(devChildren.trailing);
       out_.append(dev.endTag);
     } else if (opens) {
-      out_.append(genChildren.trailing);
+      out_.append(genTrailing);
       out_.append("</" + std::string(dev.tag.name) + ">");
     }
   }

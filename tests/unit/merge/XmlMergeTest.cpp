@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "merge/XmlDocument.h"
 #include "merge/XmlMerge.h"
 #include "unit/codegen/TextCompare.h"
@@ -65,6 +68,7 @@ const std::vector<Edit> kVc8Resaved = {
     {"\r\n        >\r\n      </File>", "\r\n        />", true},
 };
 
+const char* const kDialogProject = "TemplatesSettingsDialog/CPP/VC8_0_CPP_CLI/VlmPluginDialogCLR.vcproj";
 const std::string kVcPath = "<VisualStudioProject Name=\"Cam\">";
 
 // ---- C++Builder 2009, Delphi 2009 ----
@@ -111,6 +115,15 @@ const XmlCase kCases[] = {
       {"RelativePath=\".\\PluginExports.def\"\r\n        />",
        "RelativePath=\".\\PluginExports.def\"\r\n        />\r\n      "
        "<File\r\n      \tRelativePath=\".\\PluginActions.cpp\"\r\n      \t>\r\n       </File>"}},
+     {}},
+    {"EmptyFilterSavedAsOneTagTakesTheGeneratedFileInItsLayout", kDialogProject, kVc8, kPlain, kPlain,
+     {{"Filter=\"rc;ico;bmp\"\r\n\t\t\t>\r\n",
+       "Filter=\"rc;ico;bmp\"\r\n\t\t\t>\r\n\t\t\t<File\r\n\t\t\t\tRelativePath=\".\\app.ico\"\r\n\t\t\t\t>\r\n"
+       "\t\t\t</File>\r\n"}},
+     {{"\t", "  ", true}, {"Filter=\"rc;ico;bmp\"\r\n      >\r\n    </Filter>", "Filter=\"rc;ico;bmp\"\r\n      />"}},
+     {{"Filter=\"rc;ico;bmp\"\r\n      />",
+       "Filter=\"rc;ico;bmp\"\r\n      >\r\n    \t<File\r\n    \t\tRelativePath=\".\\app.ico\"\r\n    \t\t>\r\n"
+       "    \t</File>\r\n    </Filter>"}},
      {}},
     {"SameAttributeChangedBothWaysIsAConflict", kVc8Project, kVc8, kPlain, kWiderIncludes, {},
      {{debugCompilerTool(R"(C:\Sdk\include)"), debugCompilerTool(R"(C:\MyIncludes)")}},
@@ -186,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(ProjectFiles, XmlMergeScenario, ::testing::ValuesIn(kCa
                          [](const ::testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.name); });
 
 TEST(XmlMerge, ConflictSidesAreTheDevelopersAndTheGeneratorsLines) {
-  const XmlCase& c = kCases[4];
+  const XmlCase& c = *std::find_if(std::begin(kCases), std::end(kCases), [](const XmlCase& row) {
+    return std::string_view(row.name) == "SameAttributeChangedBothWaysIsAConflict";
+  });
   const std::string base = filledTemplate(c.file, c.compiler, c.baseValues);
   const std::string developer = edited(base, c.developerEdits);
   const std::optional<MergeResult> result =
