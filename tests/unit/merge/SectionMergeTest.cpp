@@ -79,6 +79,8 @@ const SectionCase kCases[] = {
      {}},
 };
 
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+
 class SectionMergeScenario : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionMergeScenario, MergesAsDocumented) {

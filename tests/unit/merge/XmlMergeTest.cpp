@@ -173,6 +173,8 @@ const XmlCase kCases[] = {
      {{"CamSerial", "CamSerial2", true}, {kBcb6MainFile, kBcb6MainFile + "\r\n      " + kBcb6ActionsFile}}, {}},
 };
 
+void PrintTo(const XmlCase& c, std::ostream* os) { *os << c.name; }
+
 class XmlMergeScenario : public ::testing::TestWithParam<XmlCase> {};
 
 TEST_P(XmlMergeScenario, MergesAsDocumented) {
@@ -303,6 +305,17 @@ TEST(XmlMerge, AChangedValueKeepsTheDevelopersQuotesAndEntities) {
   const std::optional<MergeResult> result = mergeXml(base, developer, generated);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->merged, "<Tool Command='run &quot;y&quot; &amp; more' Name='A'/>\r\n");
+}
+
+TEST(XmlMerge, BytesBeyondAsciiAreKeptAsTheyAre) {
+  // Windows-1252: 0xF3 is a small o with acute accent, 0x80 the euro sign.
+  const std::string base = "<Item Name=\"Descripci\xF3n\" Price=\"1\">Caf\xE9</Item>\r\n";
+  const std::string developer = "<Item Name=\"Descripci\xF3n\" Price=\"2 \x80\">Caf\xE9</Item>\r\n";
+  const std::string generated = "<Item Name=\"Descripci\xF3n\" Price=\"1\">Caf\xE9 cr\xE8me</Item>\r\n";
+  const std::optional<MergeResult> result = mergeXml(base, developer, generated);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(result->clean());
+  EXPECT_EQ(result->merged, "<Item Name=\"Descripci\xF3n\" Price=\"2 \x80\">Caf\xE9 cr\xE8me</Item>\r\n");
 }
 
 }  // namespace
