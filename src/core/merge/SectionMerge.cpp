@@ -218,10 +218,6 @@ class SectionMerger {
   MarkedText out_;
 };
 
-std::string lineEndOf(std::string_view text) {
-  return text.find("\r\n") != std::string_view::npos || text.find('\n') == std::string_view::npos ? "\r\n" : "\n";
-}
-
 }  // namespace
 
 std::optional<MergeResult> mergeSections(std::string_view base, std::string_view developer,

@@ -477,10 +477,6 @@ class XmlMerger {
   std::deque<std::string> storage_;
 };
 
-std::string lineEndOf(std::string_view text) {
-  return text.find("\r\n") != std::string_view::npos || text.find('\n') == std::string_view::npos ? "\r\n" : "\n";
-}
-
 }  // namespace
 
 std::optional<MergeResult> mergeXml(std::string_view base, std::string_view developer, std::string_view generated) {
