@@ -1,7 +1,7 @@
 #pragma once
 // The three-way rule for one value (an attribute, a text, a key's value): a side that changed
 // it from the base wins; both sides alike win together; both changed it differently is a conflict.
-// An absent value (std::nullopt) takes part like any other: removing is a change.
+// An absent value (std::nullopt) counts like any other value: removing is a change.
 
 namespace vlm {
 

@@ -77,10 +77,10 @@ inline std::string edited(std::string text, const std::vector<Edit>& edits) {
   return text;
 }
 
-// The 1-based line on which `part` (which occurs once) begins.
-inline std::size_t lineOf(std::string_view text, std::string_view part) {
-  const std::size_t at = text.find(part);
-  EXPECT_NE(at, std::string_view::npos) << part;
+// The 1-based line on which `snippet` (which occurs once) begins.
+inline std::size_t lineOf(std::string_view text, std::string_view snippet) {
+  const std::size_t at = text.find(snippet);
+  EXPECT_NE(at, std::string_view::npos) << snippet;
   std::size_t line = 1;
   for (std::size_t i = 0; i < at && i < text.size(); ++i) line += text[i] == '\n';
   return line;
