@@ -14,7 +14,7 @@ namespace {
 // The files the IDEs keep as XML, by the end of their names (per-user files included).
 constexpr std::array<std::string_view, 7> kXmlFileEnds = {".vcproj", ".bdsproj", ".dproj", ".cbproj",
                                                            ".bpr",    ".user",    ".local"};
-constexpr std::array<std::string_view, 1> kSectionFileEnds = {".dof"};
+constexpr std::array<std::string_view, 2> kSectionFileEnds = {".dof", ".dsk"};
 
 template <std::size_t N>
 bool endsWithOneOf(std::string_view name, const std::array<std::string_view, N>& ends) {
