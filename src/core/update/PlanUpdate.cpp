@@ -88,7 +88,9 @@ void rewriteFileSteps(std::vector<PlanStep>& rewritten, const PlanStep& step, co
     rewritten.push_back({PlanStep::Kind::WriteFile, copyPath, file.current});
   }
   const std::optional<std::string> bytes = bytesToWrite(file, rule);
-  if (!bytes) return;
+  // A file that already holds these bytes is not written again (a merge that kept the
+  // developer's file as it is, say).
+  if (!bytes || (file.change != FileChange::Created && file.currentReadable && *bytes == file.current)) return;
   if (step.kind == PlanStep::Kind::CopyFile && *bytes == file.generated) {
     rewritten.push_back(step);  // a byte copy stays a copy
   } else {
