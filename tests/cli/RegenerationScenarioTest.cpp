@@ -326,6 +326,10 @@ TEST_P(RegenerationScenarioTest, ProjectCopiedElsewhereKeepsItsGuids) {
   const fs::path copy = scratch.path() / "Elsewhere" / "Cam";
   fs::create_directories(copy.parent_path());
   fs::copy(project, copy);
+  const auto copied = snapshot(copy);
+  const CliResult same = generateChecked("", copy);
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_EQ(writtenFiles(copied, snapshot(copy)), std::vector<std::string>{}) << same.out;
 
   const CliResult result = generateChecked(generatorChange(), copy);
   EXPECT_EQ(result.exitCode, 0) << result.err;
