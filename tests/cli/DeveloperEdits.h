@@ -146,11 +146,12 @@ inline std::string resavedXml(const std::string& original) {
 // A [Section] key=value file as another IDE saves it again: the sections in the opposite order,
 // no blank lines between them.
 inline std::string resavedSections(const std::string& text) {
+  const std::string newline = text.find("\r\n") == std::string::npos ? "\n" : "\r\n";
   std::vector<std::string> sections;
   for (const std::string& line : linesWithEnds(text)) {
     if (line.find_first_not_of(" \t\r\n") == std::string::npos) continue;
     if (line[0] == '[' || sections.empty()) sections.emplace_back();
-    sections.back() += line;
+    sections.back() += line.ends_with('\n') ? line : line + newline;
   }
   std::string out;
   for (auto it = sections.rbegin(); it != sections.rend(); ++it) out += *it;

@@ -161,8 +161,8 @@ class RegenerationScenarioTest : public ::testing::TestWithParam<Target> {
 
   // The developer's code in place of the comment that asks for it in the handler of ZoomIn.
   std::string implementZoomIn() const {
-    return editLine(target().mainSource, "// Enter code to handle action ZoomIn\r", "// Enter code to handle action ZoomIn",
-                    "ZoomLens(aSpeed); // the developer's zoom");
+    const std::string ask = "// Enter code to handle action ZoomIn";
+    return editLine(target().mainSource, ask + "\r", ask, "ZoomLens(aSpeed); // the developer's zoom");
   }
 
   void applyEdit(const Edit& edit) const {
