@@ -131,13 +131,14 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
   const bool recordKnown = record && !record->files.empty();
-  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, recordKnown ? &*record : nullptr);
+  const std::vector<PlannedFile> files =
+      judgePlannedFiles(plans, context.platform, recordKnown ? &*record : nullptr, keeping.has_value());
   const std::optional<UpdateRule> rule = decide(files);
   if (!rule) return CreateCommandResult::Declined;
   applyUpdateRule(plans, files, *rule, context.platform);
   bool completed = true;
   for (const TemplateRunPlan& plan : plans) completed = CarryOutPlan(plan, context.platform, context.host) && completed;
-  if (keeping && completed) {
+  if (keeping && completed && !files.empty()) {
     ProjectRecord after = recordAfterRun(std::move(*record), files);
     after.toolVersion = keeping->toolVersion;
     after.requestJson = keeping->requestJson;

@@ -17,10 +17,11 @@ inline constexpr std::string_view kReplacingFilePrefix = "Replacing file ";     
 inline constexpr std::string_view kKeepingCopyPrefix = "Keeping your version as ";
 inline constexpr std::string_view kRecordingProjectPrefix = "Recording the project in ";
 
-// True for a log line that announces a file the run writes.
+// True for a log line that announces a file of the project the run writes (the record is the
+// tool's own, not counted).
 inline bool announcesWrittenFile(std::string_view line) {
   for (std::string_view prefix : {kCreatingFilePrefix, kUpdatingFilePrefix, kMergingFilePrefix, kConflictsInFilePrefix,
-                                  kReplacingFilePrefix, kKeepingCopyPrefix, kRecordingProjectPrefix}) {
+                                  kReplacingFilePrefix, kKeepingCopyPrefix}) {
     if (line.starts_with(prefix)) return true;
   }
   return false;

@@ -275,7 +275,7 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
   std::vector<TemplateRunPlan> plans = {PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog)};
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
-  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr);
+  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
   applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);
   CarryOutPlan(plans.front(), context.platform, context.host);
 }

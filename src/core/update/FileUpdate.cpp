@@ -16,9 +16,18 @@ FileChange changeWithoutMerge(const std::optional<std::string>& current, bool re
   return FileChange::Merged;  // to be merged
 }
 
-// Whether the developer's version of the file is about to be given up.
-bool developersVersionGoes(const PlannedFile& file) {
-  return file.change == FileChange::Conflict || file.change == FileChange::Replaced;
+// Whether the rule gives the developer's version of the file up for the generation.
+bool developersVersionGoes(const PlannedFile& file, UpdateRule rule) {
+  switch (file.change) {
+    case FileChange::Conflict:
+    case FileChange::Replaced:
+      return rule != UpdateRule::Merge;
+    case FileChange::Kept:
+    case FileChange::Merged:
+      return rule == UpdateRule::Replace;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -42,6 +51,7 @@ PlannedFile judgeFile(std::string path, const std::optional<std::string>& curren
 }
 
 std::optional<std::string> bytesToWrite(const PlannedFile& file, UpdateRule rule) {
+  if (developersVersionGoes(file, rule)) return file.generated;
   switch (file.change) {
     case FileChange::Created:
     case FileChange::Updated:
@@ -52,19 +62,21 @@ std::optional<std::string> bytesToWrite(const PlannedFile& file, UpdateRule rule
     case FileChange::Merged:
       return file.merged;
     case FileChange::Conflict:
-      return rule == UpdateRule::Merge ? file.merged : file.generated;
+      return file.merged;
     case FileChange::Replaced:
-      if (rule == UpdateRule::Merge) return std::nullopt;
-      return file.generated;
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 bool keepsDevelopersCopy(const PlannedFile& file, UpdateRule rule) {
-  return rule == UpdateRule::TakeGenerated && developersVersionGoes(file) && file.currentReadable;
+  return rule != UpdateRule::Overwrite && developersVersionGoes(file, rule) && file.currentReadable;
 }
 
 std::string_view fileLogPrefix(const PlannedFile& file, UpdateRule rule) {
+  if (developersVersionGoes(file, rule)) {
+    return rule == UpdateRule::Overwrite ? kCreatingFilePrefix : kReplacingFilePrefix;
+  }
   switch (file.change) {
     case FileChange::Created:
       return kCreatingFilePrefix;
@@ -80,15 +92,7 @@ std::string_view fileLogPrefix(const PlannedFile& file, UpdateRule rule) {
     case FileChange::Replaced:
       break;
   }
-  switch (rule) {
-    case UpdateRule::Merge:
-      return file.change == FileChange::Conflict ? kConflictsInFilePrefix : kKeepingFilePrefix;
-    case UpdateRule::TakeGenerated:
-      return kReplacingFilePrefix;
-    case UpdateRule::Overwrite:
-      return kCreatingFilePrefix;
-  }
-  return kCreatingFilePrefix;
+  return file.change == FileChange::Conflict ? kConflictsInFilePrefix : kKeepingFilePrefix;
 }
 
 }  // namespace vlm

@@ -41,8 +41,10 @@ PlannedFile judgeFile(std::string path, const std::optional<std::string>& curren
 enum class UpdateRule {
   Merge,          // takes updates and merges; conflicts are written with conflict markers; a file
                   // without a record that differs stays as the developer has it
-  TakeGenerated,  // the generation wherever a file differs; the developer's file is kept beside
-                  // it as NAME.orig
+  TakeGenerated,  // the generation where the developer's changes cannot be merged (conflicts, files
+                  // without a record); the developer's file is kept beside it as NAME.orig
+  Replace,        // the generation in every file the developer changed, merged and kept ones too;
+                  // each of the developer's files is kept beside it as NAME.orig
   Overwrite,      // the generation wherever a file differs, nothing kept (the batch mode)
 };
 

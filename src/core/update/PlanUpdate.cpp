@@ -41,10 +41,17 @@ std::optional<std::string> generatedBy(const PlanStep& step, const Platform& pla
   return platform.readFile(step.detail);
 }
 
-PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const ProjectRecord* record) {
+PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const ProjectRecord* record, bool keepsBases) {
   const std::string& path = step.text;
-  const std::optional<std::string> generated = generatedBy(step, platform);
   const bool isFile = platform.fileExists(path) && !platform.directoryExists(path);
+  if (!isFile && !keepsBases && step.kind == PlanStep::Kind::CopyFile) {
+    // A new file copied without a record to keep: its bytes are the copy's business alone.
+    PlannedFile file;
+    file.path = path;
+    file.generatedKnown = false;
+    return file;
+  }
+  const std::optional<std::string> generated = generatedBy(step, platform);
   const std::optional<std::string> current = isFile ? platform.readFile(path) : std::nullopt;
   std::optional<std::string> base;
   if (record != nullptr) {
@@ -97,10 +104,12 @@ bool isAnnouncementOf(const PlanStep& step, const std::string& path) {
 }  // namespace
 
 std::vector<PlannedFile> judgePlannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform,
-                                           const ProjectRecord* record) {
+                                           const ProjectRecord* record, bool keepsBases) {
   const WriteSteps writes = lastWrites(plans);
   std::vector<PlannedFile> files;
-  for (const std::string& path : writes.order) files.push_back(judgeStep(*writes.last.at(path), platform, record));
+  for (const std::string& path : writes.order) {
+    files.push_back(judgeStep(*writes.last.at(path), platform, record, keepsBases));
+  }
   return files;
 }
 

@@ -11,9 +11,11 @@
 namespace vlm {
 
 // Every file the plans write, once each, in the order of its first write, judged by what is left
-// after its last write. `record` gives the bases; without one no file has a base.
+// after its last write. `record` gives the bases; without one no file has a base. Without
+// `keepsBases` (no record is written after the run), a new file that is a byte copy is judged
+// Created without reading its template.
 std::vector<PlannedFile> judgePlannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform,
-                                           const ProjectRecord* record);
+                                           const ProjectRecord* record, bool keepsBases = true);
 
 // Rewrites the plans so that carrying them out does to each judged file what the rule says: a
 // file left alone is not written, a merged file gets the merge, a replaced developer's file is
