@@ -3,11 +3,11 @@
 // can bring the project up to date without losing the developer's work. It is meant to be
 // committed with the project, and it is the only thing the tool keeps between runs.
 //
-// It holds the tool's version, the request in its JSON form, the seed the project's GUIDs come
-// from and the GUIDs in use, and for every file a run generated, the bytes it generated (the base
-// of the next run's three-way merge). Its text form is a header line, key lines, and blocks of
-// bytes each announced with its length, so any bytes (Windows-1252 text, binary files) are held
-// exactly:
+// It holds the tool's version, the request in its JSON form (its project directory left empty:
+// the project is wherever the record is), the seed the project's GUIDs come from and the GUIDs in
+// use, and for every file a run generated, the bytes it generated (the base of the next run's
+// three-way merge). Its text form is a header line, key lines, and blocks of bytes each announced
+// with its length, so any bytes (Windows-1252 text, binary files) are held exactly:
 //
 //   Velmorand plugin project record 1
 //   tool 1.0

@@ -97,6 +97,11 @@ std::optional<std::string> requestRefusal(const ProjectRequest& request) {
   return problemLines(problems);
 }
 
+ProjectRequest recordedRequest(ProjectRequest request) {
+  request.projectDirectory.clear();
+  return request;
+}
+
 std::string projectRecordPath(const ProjectRequest& request) {
   return joinPath(request.projectDirectory, projectRecordFileName(request.projectName));
 }
