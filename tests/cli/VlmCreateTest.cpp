@@ -68,6 +68,20 @@ TEST_F(VlmCreateTest, DryRunWritesNothing) {
   EXPECT_FALSE(fs::exists(projectDir()));
 }
 
+// The dry run's log says of each file what the real run would do with it.
+TEST_F(VlmCreateTest, DryRunLogTellsEachFilesFate) {
+  ASSERT_EQ(runVlmCreate(vc9(), environment).exitCode, 0);
+  write(fs::path(projectDir()) / "PluginActions.cpp", "// my actions\r\n");
+  const CliResult result = runVlmCreate(vc9("--dry-run --plugin-name Other"), environment);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  for (const std::string& line : {"Keeping file " + inDirectory(projectDir(), "PluginActions.cpp"),
+                                  "Up to date " + inDirectory(projectDir(), "Cam.vcproj"),
+                                  "Up to date " + inDirectory(projectDir(), "Cam.cpp")}) {
+    EXPECT_NE(result.out.find(line + "\n"), std::string::npos) << line << "\n" << result.out;
+  }
+  EXPECT_EQ(result.out.find("Creating file"), std::string::npos) << result.out;
+}
+
 TEST_F(VlmCreateTest, MissingTemplateDirectoryExitsWithOne) {
   const CliResult result = runVlmCreate(
       "generate --compiler 'CBuilder 6' --project-name Cam --project-dir " + shellQuote(projectDir()), environment);
