@@ -2,6 +2,8 @@
 // Text helpers shared by the whole core. Texts are UTF-8 encoded std::string; lengths that the
 // generated code counts (alignment, padding) are counts of UTF-16 code units.
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +46,20 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 // In-place form of replaceAll.
 void replaceAllIn(std::string& text, std::string_view from, std::string_view to);
+
+// One placeholder ("{name}", braces included) and the text that takes its place.
+struct PlaceholderValue {
+  std::string_view placeholder;
+  std::string_view value;
+};
+
+// Fills every placeholder of the list in one pass over the text, left to right: each occurrence
+// is replaced by its value, matching letter case exactly, and an inserted value is never scanned
+// again, so a value that holds the text of a placeholder arrives as typed. Text in braces that is
+// no placeholder of the list stays as it is. Linear in the size of the text and of the result.
+// Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
+std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
+std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
 
 // Comparison of ASCII letters without regard to case; other bytes compare exactly.
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);

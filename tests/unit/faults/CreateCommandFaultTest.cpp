@@ -187,19 +187,17 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
     std::function<void(ProjectRequest&)> arrange;
   };
   const Row rows[] = {
-      {"placeholder in the plugin name, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         for (int i = 0; i < 15; ++i) r.pluginName += "{binDir}";
-         r.pluginDestinationDir = std::string(8 << 20, 'd');
+      {"many places for a large destination directory",
+       [this](ProjectRequest& r) {
+         std::string text;
+         for (int i = 0; i < 70; ++i) text += "// {binDir}\r\n";
+         platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), text);
+         r.pluginDestinationDir = std::string(1 << 20, 'd');
        }},
-      {"placeholder in the plugin name and the description, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         r.pluginDescription.clear();
-         for (int i = 0; i < 10; ++i) r.pluginName += "{binDir}";
-         for (int i = 0; i < 10; ++i) r.pluginDescription += "{binDir}";
-         r.pluginDestinationDir = std::string(4 << 20, 'd');
+      {"a large setting value",
+       [this](ProjectRequest& r) {
+         platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), "{settingscode}\r\n");
+         r.deviceSettingRows = {{"Large", std::string(65 << 20, 'v')}};
        }},
   };
   for (const Row& row : rows) {
