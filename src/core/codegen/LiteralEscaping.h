@@ -1,6 +1,7 @@
 #pragma once
 // A value the tool quotes itself, escaped for the kind of text it lands in, so that it arrives as
 // the same value. Each function returns the contents only; the caller writes the quote marks.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,14 @@ std::string escapeResourceString(std::string_view text);
 // An XML attribute value or element text: & < > " ' as character references. Two hyphens in a
 // row become "-&#45;" so that a value that lands in an XML comment does not end it early.
 std::string escapeXmlText(std::string_view text);
+
+// A value in an MSBuild project file, before XML escaping: MSBuild's special characters
+// % $ @ ; ' ? * as %XX escapes (%25 %24 %40 %3B %27 %3F %2A), which MSBuild reads back as the
+// characters. With keepMacros, a "$(NAME)" macro (letters, digits, "_" and ".") stays as it is,
+// for MSBuild to resolve.
+std::string escapeMsBuild(std::string_view text, bool keepMacros);
+
+// The length of the "$(NAME)" macro that starts at `pos`, or 0.
+std::size_t macroLengthAt(std::string_view text, std::size_t pos);
 
 }  // namespace vlm
