@@ -11,8 +11,21 @@ namespace vlm {
 // a "?" after a "?" is written "\?" so that older compilers read no trigraph.
 std::string escapeCppString(std::string_view text);
 
-// Inside '...' of Delphi source and of a Delphi form file (.dfm): the apostrophe is doubled.
+// Inside L"..." of C++ and C++/CLI: as escapeCppString, and a character outside Windows-1252
+// (which the file cannot hold) as \x escapes of its UTF-16 code units; where a hexadecimal digit
+// follows such an escape, the literal is closed and a new one opened (" L"), so that the digit is
+// not read as part of the escape.
+std::string escapeCppWideString(std::string_view text);
+
+// Inside '...' of Delphi source and of a Delphi form file (.dfm): the apostrophe is doubled, and
+// a character outside Windows-1252 is written as #$ codes of its UTF-16 code units between the
+// quoted parts ('...'#$4E2D'...').
 std::string escapeDelphiString(std::string_view text);
+
+// A whole Delphi string literal of the text, quote marks included. Delphi reads at most 255
+// characters in one literal, so a longer text is written as literals of at most 255 characters
+// joined by " + ".
+std::string delphiStringLiteral(std::string_view text);
 
 // Inside "..." of a resource script (.rc): the quotation mark is doubled and the backslash,
 // which starts an escape there as in C, gets a backslash before it.
