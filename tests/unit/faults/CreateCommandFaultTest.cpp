@@ -192,7 +192,8 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
          std::string text;
          for (int i = 0; i < 70; ++i) text += "// {binDir}\r\n";
          platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), text);
-         r.pluginDestinationDir = std::string(1 << 20, 'd');
+         // a megabyte of names Windows can hold
+         for (int i = 0; i < 5000; ++i) r.pluginDestinationDir += std::string(200, 'd') + "\\";
        }},
       {"a large setting value",
        [this](ProjectRequest& r) {
