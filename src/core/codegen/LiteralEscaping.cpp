@@ -120,10 +120,16 @@ std::string delphiStringLiteral(std::string_view text) {
 std::string escapeResourceString(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
+  char previous = 0;
   for (char c : text) {
     if (c == '"') out += '"';
     if (c == '\\') out += '\\';
-    out += c;
+    if (c == '?' && previous == '?') {
+      out += "\\077";
+    } else {
+      out += c;
+    }
+    previous = c;
   }
   return out;
 }

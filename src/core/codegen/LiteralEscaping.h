@@ -28,7 +28,8 @@ std::string escapeDelphiString(std::string_view text);
 std::string delphiStringLiteral(std::string_view text);
 
 // Inside "..." of a resource script (.rc): the quotation mark is doubled and the backslash,
-// which starts an escape there as in C, gets a backslash before it.
+// which starts an escape there as in C, gets a backslash before it; a "?" after a "?" is written
+// as the octal escape \077, so that a preprocessor that reads trigraphs finds none.
 std::string escapeResourceString(std::string_view text);
 
 // An XML attribute value or element text: & < > " ' as character references. Two hyphens in a
