@@ -38,7 +38,9 @@ if [[ "${1:-}" == "--compile-one" ]]; then
   report="failures/$(printf '%s' "$file" | tr '/ ' '__').txt"
   if [[ "$language" == cpp ]]; then
     # VLM_WCHAR_IS_UTF16: wchar_t is the SDK's character type, as with the Windows compilers
-    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -Wno-unknown-pragmas -DVLM_WCHAR_IS_UTF16 \
+    # -finput-charset: the generated sources are Windows-1252, as the Windows compilers read them;
+    # -trigraphs: the older Visual C++ compilers read trigraphs
+    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -finput-charset=CP1252 -trigraphs -Wno-unknown-pragmas -DVLM_WCHAR_IS_UTF16 \
           -include "$here/MsvcCompat.h" -I "$here/FrameworkStubs" -I "$VLM_CHECK_SDK_INCLUDE" \
           "$file" 2>&1)"; then
       messages="$(grep -E '(fatal )?error:' <<<"$output" || true)"
