@@ -26,8 +26,8 @@ std::string trimControl(std::string_view text);
 // True when nothing is left after trimControl.
 bool isBlank(std::string_view text);
 
-// The largest text a replacement may build: one generated file is at most 64 MiB. Values that
-// themselves hold placeholders could otherwise multiply a file into gigabytes.
+// The largest text a replacement may build: one generated file is at most 64 MiB. A large value
+// named in many places of a template could otherwise make a file of gigabytes.
 inline constexpr std::size_t kLargestGeneratedText = std::size_t{64} << 20;
 
 // Thrown by a replacement whose result would be larger than kLargestGeneratedText.

@@ -1,5 +1,5 @@
 // A create command against what is already in the project directory and against values that
-// would multiply a file: files the user changed are replaced only with consent, a refusal writes
+// would grow a file past its bound: files the user changed are replaced only with consent, a refusal writes
 // nothing, every failed write is named beside the log with the system's reason, and a generated
 // file never grows past its bound.
 #include <gtest/gtest.h>
