@@ -44,12 +44,16 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
   EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
 }
 
-TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkUnlessOneIsGiven) {
+// The dialog takes the compiler's framework; another framework is refused and nothing is written.
+TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkAndNoOther) {
   write(sdk() / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{frameworkType}");
   EXPECT_EQ(runVlmCreate(vc9("--dialog"), environment).exitCode, 0);
   EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
-  EXPECT_EQ(runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);
-  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfVCL");
+  EXPECT_EQ(runVlmCreate(vc9("--dialog --request -"), environment, R"({"guiFramework": "MFC"})").exitCode, 0);
+  const CliResult refused = runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "vlm-create: GUI framework \"VCL\" is not the framework of VisualC 2008 (VC 9.0), which is \"MFC\"\n");
+  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
 }
 
 TEST_F(VlmCreateTest, RequestFileAndOptionsCombine) {

@@ -206,16 +206,14 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), true);
   });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), false);
   });
 }
 
