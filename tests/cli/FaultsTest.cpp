@@ -62,8 +62,9 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
-// Texts that the code page or the file system do not expect are taken as the developer typed
-// them: the project file holds them in the code page, "?" for what it cannot hold.
+// Texts that the file system does not expect are taken as the developer typed them: the project
+// file holds them in the code page. (A character the code page cannot hold is refused in the
+// fields that land in project files.)
 TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   struct Row {
     const char* name;
@@ -74,8 +75,6 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   const std::string longest(63, 'S');  // the most the device properties hold
   const Row rows[] = {
       {"euro sign", R"({"serialNumber": "\u20AC42"})", "Cam.vcproj", "Cam|\x80" "42"},
-      {"outside the code page", R"({"projectName": "\u6771\u4EAC", "serialNumber": "K\u03A9"})",
-       "\xE6\x9D\xB1\xE4\xBA\xAC.vcproj", "??|K?"},
       {"longest serial number", "{\"serialNumber\": \"" + longest + "\"}", "Cam.vcproj",
        "Cam|" + longest},
   };
@@ -88,7 +87,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
             row.request.substr(1));
     EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
     const fs::path file = projectDir / utf8Path(row.fileName);
-    EXPECT_EQ(lastLine(result.out), "Creating file " + utf8Text(file)) << row.name;
+    EXPECT_NE(result.out.find("Creating file " + utf8Text(file) + "\n"), std::string::npos) << row.name;
     EXPECT_TRUE(slurp(file) == row.bytes) << row.name;
   }
 }
@@ -170,7 +169,7 @@ TEST_F(FaultsTest, ProjectDirectoryBelowAFileFails) {
   }
 }
 
-TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplaced) {
+TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplacedBesideACopy) {
   write(projectDir / "notes.txt", "the user's notes");
   write(projectDir / "Cam.vcproj", "the user's project");
   write(projectDir / "res/icon.ico", "the user's icon");
@@ -179,8 +178,9 @@ TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplaced) {
   EXPECT_EQ(slurp(projectDir / "notes.txt"), "the user's notes");
   EXPECT_EQ(slurp(projectDir / "res/icon.ico"), "the user's icon");
   EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "Cam|Enter_Serial_Number_of_plugin");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp",
-                                                        "notes.txt", "res", "res/icon.ico"}));
+  EXPECT_EQ(slurp(projectDir / "Cam.vcproj.orig"), "the user's project");
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.orig", "Cam.vlmproject",
+                                                        "PluginActions.cpp", "notes.txt", "res", "res/icon.ico"}));
 }
 
 TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
@@ -194,6 +194,7 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
       {"empty template directory",
        [](const fs::path& dir) { for (const auto& e : fs::directory_iterator(dir)) fs::remove(e); },
        0, {}},
+      // A run that stops on the way records nothing: the next one finds no record.
       {"sub-directory", [](const fs::path& dir) { write(dir / "res/icon.ico", "i"); },
        1, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}},
       {"zero-byte files",
@@ -201,7 +202,7 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
          write(dir / "VlmPluginVC9_0.vcproj", "");
          write(dir / "empty.txt", "");
        },
-       0, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp", "empty.txt"}},
+       0, {"Cam.cpp", "Cam.vcproj", "Cam.vlmproject", "PluginActions.cpp", "empty.txt"}},
   };
   for (const Row& row : rows) {
     fs::remove_all(templateDir);

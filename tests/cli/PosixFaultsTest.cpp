@@ -56,7 +56,8 @@ TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
   EXPECT_EQ(result.exitCode, 1) << result.err;
   EXPECT_EQ(lastLine(result.out), error());
   EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "the user's project");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  // The copy of the user's file, made before the write, stays; no record of a failed run.
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.orig", "PluginActions.cpp"}));
 }
 
 // A log that cannot be written (standard output on a full disk) is a failure of the run.
@@ -79,13 +80,16 @@ std::map<std::string, std::string> contents(const fs::path& root) {
   return files;
 }
 
-// A second create over files the user edited: refused with exit 3 and a list of them, nothing
-// written; the dry run tells per file what would happen; --force replaces them.
-TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
+// A second create over files the user edited in a project without a record (made by an earlier
+// version, or the record deleted): refused with exit 3 and a list of them, nothing written; the
+// dry run answers as the real run and tells per file what would happen; --force replaces them and
+// keeps the user's files beside them.
+TEST_F(FaultsTest, EditedFilesWithoutARecordAreReplacedOnlyWithForce) {
   const CliResult first = run();
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const std::map<std::string, std::string> generated = contents(projectDir);
   EXPECT_EQ(run().exitCode, 0);  // the same files again are no change
+  fs::remove(projectDir / "Cam.vlmproject");
 
   write(projectDir / "Cam.cpp", "// the user's main source");
   write(projectDir / "PluginActions.cpp", "// the user's actions");
@@ -100,11 +104,11 @@ TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
   EXPECT_EQ(contents(projectDir), edited);  // byte for byte
 
   const CliResult dryRun = run("--dry-run");
-  EXPECT_EQ(dryRun.exitCode, 0);
-  EXPECT_EQ(dryRun.out, first.out);  // the log is the log of a real run
-  for (const std::string& line : {"would replace (changed) " + (projectDir / "Cam.cpp").string(),
-                                  "would replace (changed) " + (projectDir / "PluginActions.cpp").string(),
-                                  "identical " + (projectDir / "Cam.vcproj").string()}) {
+  EXPECT_EQ(dryRun.exitCode, 3);  // as the real run
+  EXPECT_EQ(dryRun.out, refused.out);
+  for (const std::string& line : {"would replace (changed, no record) " + (projectDir / "Cam.cpp").string(),
+                                  "would replace (changed, no record) " + (projectDir / "PluginActions.cpp").string(),
+                                  "up to date " + (projectDir / "Cam.vcproj").string()}) {
     EXPECT_NE(dryRun.err.find("vlm-create: " + line + "\n"), std::string::npos) << line << "\n" << dryRun.err;
   }
   EXPECT_EQ(contents(projectDir), edited);
@@ -116,8 +120,17 @@ TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
 
   const CliResult forced = run("--force");
   EXPECT_EQ(forced.exitCode, 0) << forced.err;
-  EXPECT_EQ(forced.out, first.out);
-  EXPECT_EQ(contents(projectDir), generated);
+  for (const std::string& line : {"Replacing file " + (projectDir / "Cam.cpp").string(),
+                                  "Keeping your version as " + (projectDir / "Cam.cpp.orig").string(),
+                                  "Creating file " + (projectDir / "Cam.vcproj").string()}) {
+    EXPECT_NE(forced.out.find(line + "\n"), std::string::npos) << line << "\n" << forced.out;
+  }
+  std::map<std::string, std::string> expected = generated;
+  expected["Cam.cpp.orig"] = edited.at("Cam.cpp");
+  expected["PluginActions.cpp.orig"] = edited.at("PluginActions.cpp");
+  std::map<std::string, std::string> after = contents(projectDir);
+  after["Cam.vlmproject"] = expected["Cam.vlmproject"];  // a new record, with a seed of its own
+  EXPECT_EQ(after, expected);
 }
 
 // Links at the names the run writes, and files of the user's named like staging files: nothing
@@ -143,8 +156,11 @@ TEST_F(FaultsTest, LinksInTheProjectDirectoryLeadNoWriteOutside) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(projectDir)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.vlm-partial", "PluginActions.cpp",
+  // What was at the linked names is kept beside them as the user's version, a file of its own.
+  EXPECT_EQ(names, (std::vector<std::string>{"Cam.cpp", "Cam.cpp.orig", "Cam.vcproj", "Cam.vcproj.vlm-partial",
+                                             "Cam.vlmproject", "PluginActions.cpp", "PluginActions.cpp.orig",
                                              "PluginActions.cpp.vlm-partial"}));
+  EXPECT_FALSE(fs::is_symlink(projectDir / "Cam.cpp.orig"));
   EXPECT_TRUE(fs::is_symlink(projectDir / "Cam.vcproj.vlm-partial"));
 }
 
@@ -167,7 +183,7 @@ TEST_F(FaultsTest, RunWaitsForAnotherRunIntoTheSameDirectory) {
   waiting.join();
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "vlm-create: waiting for another run that writes into " + projectDir.string() + "\n");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vlmproject", "PluginActions.cpp"}));
   EXPECT_FALSE(fs::exists(lockFile));  // the run that took the hold after us removed it
 }
 
@@ -260,10 +276,11 @@ TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
-// Values that hold placeholders multiply: a plugin name of 20,000 "{actionCode}" with every
-// action ticked (a 255 KB request) would make a main source of gigabytes. Such a name is longer
-// than the device properties hold and is refused at once. A file that would still pass the bound
-// of one generated file refuses the whole run before anything is written.
+// A plugin name of 20,000 "{actionCode}" with every action ticked (a 255 KB request) is longer
+// than the device properties hold and is refused at once; values are inserted once and never
+// scanned again, so no value multiplies. A template that names a large DLL directory many times
+// still makes a file past the bound of one generated file: the run is refused while it is planned
+// (exit 2), before anything is written, also under a memory limit.
 TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n// {binDir}\r\n");
   const CliResult catalog = runVlmCreate("actions --json");
@@ -280,14 +297,24 @@ TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   EXPECT_NE(refused.err.find("plugin name"), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists(projectDir));
 
-  // A template that names the DLL directory eighty times, with a DLL directory of 900 KB: the
-  // main source would pass 64 MiB. The run is refused (exit 2) before anything is written.
-  std::string eightyTimes;
-  for (int i = 0; i < 80; ++i) eightyTimes += "// {binDir}\r\n";
-  write(templateDir / "VlmPluginVC9_0.cpp", eightyTimes);
-  const nlohmann::json multiplying = {{"pluginDestinationDir", std::string(900 << 10, 'd')}};
+  // A template that names the DLL directory seventy times, with a DLL directory of a megabyte:
+  // the main source would pass 64 MiB.
+  std::string manyPlaces;
+  for (int i = 0; i < 70; ++i) manyPlaces += "// {binDir}\r\n";
+  write(templateDir / "VlmPluginVC9_0.cpp", manyPlaces);
+  std::string largeDirectory;  // a megabyte of names Windows can hold
+  for (int i = 0; i < 5000; ++i) largeDirectory += std::string(200, 'd') + "\\";
+  const nlohmann::json multiplying = {{"pluginName", "Cam"}, {"pluginDestinationDir", largeDirectory}};
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};
+#if defined(__SANITIZE_ADDRESS__)
+  lowered = limit;  // AddressSanitizer reserves terabytes of address space: no limit there
+#endif
   for (const char* mode : {"", "--dry-run"}) {
+    ::setrlimit(RLIMIT_AS, &lowered);
     const CliResult result = run(std::string("--request - ") + mode, multiplying.dump());
+    ::setrlimit(RLIMIT_AS, &limit);
     EXPECT_EQ(result.exitCode, 2) << mode << ": " << result.err;
     EXPECT_EQ(result.out, "") << mode;
     EXPECT_NE(result.err.find("cannot write " + (projectDir / "Cam.cpp").string() +
@@ -378,7 +405,7 @@ TEST_F(FaultsTest, StagingFileOfAKilledRunIsRemovedByTheNextRealRun) {
   EXPECT_TRUE(fs::exists(projectDir / ".vlm-partial-0123456789abcdef"));
   const CliResult real = run();
   EXPECT_EQ(real.exitCode, 0) << real.err;
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vlmproject", "PluginActions.cpp"}));
 }
 
 // The dry run fails where the real run fails, with the same exit status and the same reasons: a

@@ -56,6 +56,26 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
+// A value as MSBuild reads it: %XX stands for the character with that hexadecimal code.
+std::string msbuildUnescaped(const std::string& text) {
+  auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // INI sections (.dof, .dsk and the IDE options block of a .bpr): section -> key -> value.
 using IniSections = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -414,6 +434,8 @@ class Checker {
 
   // Project files of the MSBuild-based IDEs (.dproj, .cbproj) and the .bdsproj.
   void checkMsbuildProject(const fs::path& file, const fs::path& dir, const std::string& ext, const XmlElement& root) {
+    // MSBuild reads %XX escapes in the .dproj and .cbproj; the .bdsproj is no MSBuild file
+    auto read = [&ext](const std::string& raw) { return ext == ".bdsproj" ? raw : msbuildUnescaped(raw); };
     if (ext != ".bdsproj") {
       const auto guids = root.descendants("ProjectGuid");
       if (guids.size() != 1) {
@@ -423,13 +445,13 @@ class Checker {
       }
       if (root.descendants("Borland.Personality").empty()) fault(file, "has no personality section");
       for (const XmlElement* main : root.descendants("MainSource")) {
-        if (!trim(main->text).empty() && trim(main->text) != "MainSource") requireFile(file, dir, main->text, "the main source");
+        if (!trim(main->text).empty() && trim(main->text) != "MainSource") requireFile(file, dir, read(main->text), "the main source");
       }
     }
     for (const char* item : {"DelphiCompile", "DCCReference", "ResourceCompile", "FormResources", "LibFiles"}) {
-      for (const XmlElement* entry : root.descendants(item)) requireFile(file, dir, value(entry, "Include"), "the file");
+      for (const XmlElement* entry : root.descendants(item)) requireFile(file, dir, read(value(entry, "Include")), "the file");
     }
-    for (const XmlElement* entry : root.descendants("CppCompile")) compiles(file, dir, value(entry, "Include"));
+    for (const XmlElement* entry : root.descendants("CppCompile")) compiles(file, dir, read(value(entry, "Include")));
     if (ext == ".dproj" && root.descendants("DCC_DcuOutput").empty()) {
       fault(file, "sets no unit output directory, so units are written beside their sources");
     }

@@ -60,26 +60,35 @@ bool startsWithDrive(std::string_view path) {
   return path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':';
 }
 
+// Roots are recognised as Windows reads them: "\\" and "/" both separate there.
+bool isWindowsSeparator(char c) { return c == '/' || c == '\\'; }
+
 bool startsWithTwoSeparators(std::string_view path) {
-  return path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1]);
+  return path.size() >= 2 && isWindowsSeparator(path[0]) && isWindowsSeparator(path[1]);
 }
 
 // "\\?\" (no parsing by the system) or "\\.\" (devices).
 bool startsWithNamespacePrefix(std::string_view path) {
   return startsWithTwoSeparators(path) && path.size() >= 4 && (path[2] == '?' || path[2] == '.') &&
-         isPathSeparator(path[3]);
+         isWindowsSeparator(path[3]);
 }
 
-// The end of the component that starts at `from`.
+// The end of the component that starts at `from`, as this system separates them.
 std::size_t componentEnd(std::string_view path, std::size_t from) {
   while (from < path.size() && !isPathSeparator(path[from])) ++from;
   return from;
 }
 
+// The same as Windows separates them.
+std::size_t windowsComponentEnd(std::string_view path, std::size_t from) {
+  while (from < path.size() && !isWindowsSeparator(path[from])) ++from;
+  return from;
+}
+
 // The end of "server\share" starting at `from`.
 std::size_t shareEnd(std::string_view path, std::size_t from) {
-  const std::size_t server = componentEnd(path, from);
-  return server < path.size() ? componentEnd(path, server + 1) : server;
+  const std::size_t server = windowsComponentEnd(path, from);
+  return server < path.size() ? windowsComponentEnd(path, server + 1) : server;
 }
 
 // The part of a path that ".." never climbs above, and whether what follows it is absolute.
@@ -90,18 +99,24 @@ struct PathRoot {
 
 // Recognises "\\?\C:", "\\?\UNC\server\share", "\\?\<volume>", "\\server\share", "C:" and a
 // leading separator.
+PathRoot windowsRootOf(std::string_view path);
+
 PathRoot rootOf(std::string_view path) {
   if (!kWindowsPaths) return {0, !path.empty() && isPathSeparator(path[0])};
+  return windowsRootOf(path);
+}
+
+PathRoot windowsRootOf(std::string_view path) {
   if (startsWithNamespacePrefix(path)) {
     const std::string_view rest = path.substr(4);
-    const bool unc = rest.size() >= 4 && equalsIgnoreAsciiCase(rest.substr(0, 3), "UNC") && isPathSeparator(rest[3]);
+    const bool unc = rest.size() >= 4 && equalsIgnoreAsciiCase(rest.substr(0, 3), "UNC") && isWindowsSeparator(rest[3]);
     if (startsWithDrive(rest)) return {4 + 2, true};
     if (unc) return {shareEnd(path, 8), true};
-    return {componentEnd(path, 4), true};
+    return {windowsComponentEnd(path, 4), true};
   }
   if (startsWithTwoSeparators(path)) return {shareEnd(path, 2), true};
-  if (startsWithDrive(path)) return {2, path.size() > 2 && isPathSeparator(path[2])};
-  return {0, !path.empty() && isPathSeparator(path[0])};
+  if (startsWithDrive(path)) return {2, path.size() > 2 && isWindowsSeparator(path[2])};
+  return {0, !path.empty() && isWindowsSeparator(path[0])};
 }
 
 std::string withNativeSeparators(std::string_view path) {
@@ -115,6 +130,8 @@ std::string withNativeSeparators(std::string_view path) {
 }  // namespace
 
 std::size_t pathRootLength(std::string_view path) { return rootOf(path).length; }
+
+std::size_t windowsPathRootLength(std::string_view path) { return windowsRootOf(path).length; }
 
 std::string normalizePath(std::string_view path) {
   const PathRoot root = rootOf(path);

@@ -44,6 +44,10 @@ std::string variableWithoutTrailingSeparator(const Platform& platform, const std
 // any other path (a leading separator is not counted), and always 0 on POSIX systems.
 std::size_t pathRootLength(std::string_view path);
 
+// The same as Windows reads it, on every system: for path texts that the generated projects hold
+// (the DLL destination directory), which the build tools read on Windows.
+std::size_t windowsPathRootLength(std::string_view path);
+
 // Resolves "." and ".." entries and repeated separators lexically, with the native separator.
 // ".." never climbs above the root: a leading separator, and on Windows a drive ("C:\"), a share
 // ("\\server\share") or a "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share").

@@ -21,7 +21,7 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 namespace {
 
 // C++ wide string literal: L"...", escaped for C++.
-std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppString(text) + "\""; }
+std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppWideString(text) + "\""; }
 
 }  // namespace
 

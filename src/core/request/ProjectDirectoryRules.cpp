@@ -45,9 +45,15 @@ std::optional<std::string> pathReadingProblem(std::string_view path) {
   (void)path;
   return std::nullopt;
 #else
-  if (path.find('\\') == std::string_view::npos) return std::nullopt;
-  return "holds \"\\\", which this system reads as part of a directory name, not as a separator "
-         "between directories: separate them with \"/\"";
+  if (path.find('\\') != std::string_view::npos) {
+    return "holds \"\\\", which this system reads as part of a directory name, not as a separator "
+           "between directories: separate them with \"/\"";
+  }
+  if (windowsPathRootLength(path) == 2 && path[1] == ':') {
+    return "begins with \"" + std::string(path.substr(0, 2)) +
+           "\", which this system reads as a directory name, not as a drive";
+  }
+  return std::nullopt;
 #endif
 }
 

@@ -12,7 +12,8 @@ namespace vlm {
 
 // Why this system would read the path other than as written for Windows, or nothing: on POSIX
 // systems a backslash is part of a name, not a separator ("proj\" is one directory named so, and
-// "\" a directory in the working directory). The reason reads on after "it ".
+// "\" a directory in the working directory), and a drive "C:" is a directory name. The reason
+// reads on after "it ".
 std::optional<std::string> pathReadingProblem(std::string_view path);
 
 // Why generating into the directory would change the SDK, or nothing: it is one of the SDK's

@@ -12,8 +12,8 @@ namespace {
 // extension ("nul.txt" and "NUL.tar.gz" both name the device).
 constexpr std::string_view kReservedDeviceNames[] = {
     "CON",  "PRN",  "AUX",  "NUL",                                                      //
-    "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",             //
-    "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",             //
+    "COM0", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",     //
+    "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",     //
     "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",  // ¹ ² ³
 };
 
@@ -40,7 +40,7 @@ std::string quotedCharacter(char c) {
 // The names along a path, without the root that names a drive, share or the long-path form:
 // the server and share are names of the network, not of a directory here.
 std::vector<std::string_view> namesAlong(std::string_view path) {
-  path.remove_prefix(pathRootLength(path));
+  path.remove_prefix(windowsPathRootLength(path));
   std::vector<std::string_view> names;
   std::size_t start = 0;
   while (start <= path.size()) {

@@ -15,6 +15,7 @@
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
 #include "templates/SdkLocation.h"
+#include "update/PlanUpdate.h"
 
 namespace vlm {
 namespace {
@@ -66,9 +67,9 @@ std::string asFileNamePart(std::string name) {
 class TemplateWalk {
  public:
   TemplateWalk(const GenerationContext& context, std::string projectDirectory,
-               const TemplateInfo& info, bool isDelphi, bool isDialog)
+               const TemplateInfo& info, bool isDelphi, bool isDialog, ProjectGuidChoice guid)
       : context_(context), info_(info), isDelphi_(isDelphi), isDialog_(isDialog),
-        recorder_(plan_.steps) {
+        guidChoice_(std::move(guid)), recorder_(plan_.steps) {
     plan_.projectDirectory = std::move(projectDirectory);
   }
 
@@ -86,11 +87,13 @@ class TemplateWalk {
   bool fillTextFile(const std::string& name, const std::string& newName,
                     const std::function<std::string(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
+  std::string chooseProjectGuid(const std::vector<std::string>& entries) const;
 
   const GenerationContext& context_;
   const TemplateInfo& info_;
   bool isDelphi_;
   bool isDialog_;
+  ProjectGuidChoice guidChoice_;
   TemplateRunPlan plan_;
   StepRecorder recorder_;
   SdkLocation sdk_;
@@ -112,7 +115,6 @@ TemplateRunPlan TemplateWalk::run() {
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
-  projectGuid_ = platform.newGuid();
 
   recorder_.appendLog("Creating directory " + projectDirectory);
   if (!platform.directoryExists(templateDir_)) {
@@ -122,6 +124,8 @@ TemplateRunPlan TemplateWalk::run() {
   plan_.steps.push_back({PlanStep::Kind::ForceDirectory, projectDirectory, {}});
 
   const std::vector<std::string> entries = platform.listDirectory(templateDir_);
+  projectGuid_ = chooseProjectGuid(entries);
+  plan_.projectGuid = projectGuid_;
   for (const std::string& name : entries) {
     if (!treatEntry(name)) {
       plan_.steps.push_back({PlanStep::Kind::EndWithError, {}, {}});
@@ -129,6 +133,22 @@ TemplateRunPlan TemplateWalk::run() {
     }
   }
   return std::move(plan_);
+}
+
+std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entries) const {
+  if (guidChoice_.recorded) return *guidChoice_.recorded;
+  const Platform& platform = context_.platform;
+  for (const std::string& name : entries) {
+    // The GUID lives in the project file itself, never in a per-user file.
+    if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
+    const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
+    if (!platform.fileExists(target)) continue;
+    const std::optional<std::string> existing = platform.readFile(target);
+    const std::optional<std::string> templateText = platform.readFile(joinPath(templateDir_, name));
+    if (!existing || !templateText) continue;
+    if (auto held = guidHeldAtPlaceholder(*templateText, *existing)) return *held;
+  }
+  return guidChoice_.fallback;
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
@@ -171,16 +191,14 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), true);
   });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), false);
   });
 }
 
@@ -229,20 +247,25 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
 }  // namespace
 
 TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string& projectDirectory,
-                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  return TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog).run();
+                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog,
+                             const std::optional<ProjectGuidChoice>& guid) {
+  ProjectGuidChoice choice = guid.value_or(ProjectGuidChoice{std::nullopt, {}});
+  if (!guid) choice.fallback = context.platform.newGuid();
+  return TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog, std::move(choice)).run();
 }
 
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  const TemplateRunPlan plan = PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
-  if (plan.refusal) {  // nothing written, not even the directory
-    context.host.reportBesideLog(*plan.refusal);
+  std::vector<TemplateRunPlan> plans = {PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog)};
+  if (plans.front().refusal) {  // nothing written, not even the directory
+    context.host.reportBesideLog(*plans.front().refusal);
     context.host.appendLog(std::string(kErrorLinePrefix) + projectDirectory);
     return;
   }
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
-  CarryOutPlan(plan, context.platform, context.host);
+  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
+  applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);
+  CarryOutPlan(plans.front(), context.platform, context.host);
 }
 
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,

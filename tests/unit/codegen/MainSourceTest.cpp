@@ -545,32 +545,22 @@ TEST(MainSource, LanguageOnlyPlaceholdersStayInTheOtherLanguage) {
             "{medialoopcode}");
 }
 
-TEST(MainSource, LaterReplacementsSeeEarlierInsertions) {
-  ProjectRequest request = cameraRequest();
-  request.pluginDescription = "Writes to {binDir}";
-  request.deviceSettingRows = {{"{binDir}", "{devprop}"}};
-  const std::string source =
-      GenerateMainSource("{devprop}{settingscode}", request, false, loadedTemplates());
-  // The description arrives through {devprop} and is then given the destination directory.
-  EXPECT_NE(source.find("L\"Writes to C:\\Vlm\\Bin\""), std::string::npos);
-  // Setting names and values are inserted last and stay as typed.
-  EXPECT_NE(source.find("deviceSettings.WriteString(\"{binDir}\", \"{devprop}\");"), std::string::npos);
-}
-
 TEST(MainSource, DestinationDirectoryIsTakenUntrimmed) {
   ProjectRequest request = cameraRequest();
   request.pluginDestinationDir = " D:\\Out ";
   EXPECT_EQ(GenerateMainSource("[{binDir}]", request, true, loadedTemplates()), "[ D:\\Out ]");
 }
 
-// Texts typed by the user that hold a placeholder: what goes in before the dispatcher is filled
-// with it, what goes in after it stays as typed, and a placeholder split by the dispatcher text
-// is not one.
-TEST(MainSourceOrder, PlaceholdersTypedByTheUserFollowTheOrderOfReplacement) {
+// Texts typed by the user that hold the text of a placeholder arrive as typed: every
+// placeholder of the main source is filled in one pass, and an inserted text is never scanned
+// again. A placeholder that an inserted text splits is not one.
+TEST(MainSourceOnePass, PlaceholdersTypedByTheUserArriveAsTyped) {
   for (const bool isDelphi : {false, true}) {
     ProjectRequest request = cameraRequest();
-    request.pluginName = "N{actionCode}";                    // in the device properties, step 1
-    request.deviceSettingRows = {{"{actionCode}", "1"}};      // in the defaults, the last step
+    request.pluginName = "N{actionCode}";
+    request.pluginDescription = "Writes to {binDir}";
+    request.pluginDestinationDir = "C:\\x\"\\";
+    request.deviceSettingRows = {{"{actionCode}", "1"}, {"{binDir}", "{devprop}"}};
     request.localActions = {"ZoomIn"};
     std::string dispatcherSource = "{actionInclude}";
     const ActionDispatcherTexts actions =
@@ -583,10 +573,17 @@ TEST(MainSourceOrder, PlaceholdersTypedByTheUserFollowTheOrderOfReplacement) {
          at = result.find(actions.actionCode, at + 1)) {
       ++count;
     }
-    EXPECT_EQ(count, 3u) << isDelphi;  // the template's, the name's, and the one splitting {whileLoop}
-    const std::string settingLine = isDelphi ? "WriteInt   ('{actionCode}', 1);" : "WriteInt   (\"{actionCode}\", 1);";
-    EXPECT_NE(result.find(settingLine), std::string::npos) << isDelphi;
+    EXPECT_EQ(count, 2u) << isDelphi;  // the template's and the one splitting {whileLoop}
+    EXPECT_NE(result.find(isDelphi ? "'N{actionCode}'" : "L\"N{actionCode}\""), std::string::npos) << isDelphi;
+    if (!isDelphi) {
+      EXPECT_NE(result.find("L\"Writes to {binDir}\""), std::string::npos);
+    }
+    const std::string settingLines =
+        isDelphi ? "WriteInt   ('{actionCode}', 1);\r\n  deviceSettings.WriteString('{binDir}', '{devprop}');"
+                 : "WriteInt   (\"{actionCode}\", 1);\r\n    deviceSettings.WriteString(\"{binDir}\", \"{devprop}\");";
+    EXPECT_NE(result.find(settingLines), std::string::npos) << isDelphi;
     EXPECT_NE(result.find("<{whi" + actions.actionCode + "leLoop}>"), std::string::npos) << isDelphi;
+    EXPECT_EQ(result.find("C:\\x"), std::string::npos) << isDelphi;  // the directory only where {binDir} is
   }
 }
 

@@ -1,5 +1,5 @@
 // A create command against what is already in the project directory and against values that
-// would multiply a file: files the user changed are replaced only with consent, a refusal writes
+// would grow a file past its bound: files the user changed are replaced only with consent, a refusal writes
 // nothing, every failed write is named beside the log with the system's reason, and a generated
 // file never grows past its bound.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "base/Paths.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
+#include "update/PlanUpdate.h"
 #include "support/FakePlatform.h"
 #include "unit/faults/FakeSdkPaths.h"
 
@@ -41,15 +42,17 @@ class CreateCommandFaultTest : public ::testing::Test {
     request.createDialogProject = true;
   }
 
-  // Runs the create command; the decision records what it was shown and, when a file would be
-  // replaced, answers `replace`.
+  // Runs the create command; the decision records what it was shown and, when a changed file is
+  // in the way, answers `replace` (the generated side, the user's file kept beside it).
   CreateCommandResult run(bool replace) {
     host = {};
     shown.clear();
     return RunCreateCommand({request, platform, host, codeTemplates},
                             [this, replace](const std::vector<PlannedFile>& files) {
                               for (const PlannedFile& file : files) shown[file.path.substr(kOut.size() + 1)] = file.change;
-                              return replace || changedFiles(files).empty();
+                              if (replace) return std::optional<UpdateRule>(UpdateRule::TakeGenerated);
+                              if (filesInTheWay(files).empty()) return std::optional<UpdateRule>(UpdateRule::Merge);
+                              return std::optional<UpdateRule>();
                             });
   }
 
@@ -123,6 +126,10 @@ TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
   EXPECT_EQ(shown, row.shown);
   std::map<std::string, std::string> expected = row.outcome == CreateCommandResult::Declined ? beforeSecondRun : generated;
   if (row.outcome == CreateCommandResult::Done && platform.hasFile(fakePath(kOut + "/notes.txt"))) expected["notes.txt"] = "mine";
+  // A replaced file of the user's is kept beside it.
+  for (const auto& [name, change] : row.shown) {
+    if (change == FileChange::Replaced && row.replace) expected[name + ".orig"] = beforeSecondRun.at(name);
+  }
   EXPECT_EQ(projectFiles(), expected);  // byte for byte
   EXPECT_EQ(host.log.empty(), row.outcome == CreateCommandResult::Declined);
 }
@@ -179,15 +186,17 @@ TEST_F(CreateCommandFaultTest, FailedWritesAreNamedWithTheSystemsReason) {
 }
 
 // A template that names a large value often enough would make a file past the bound of 64 MiB:
-// ten "{binDir}" with a DLL directory of 8 MiB. The command is refused while it is planned, before
-// anything is written: not the directory, not the files planned before, not those of the other
-// project kind.
+// seventy "{binDir}" with a DLL directory of a megabyte. The command is refused while it is
+// planned, before anything is written: not the directory, not the files planned before, not those
+// of the other project kind.
 TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundWritesNothing) {
-  std::string tenTimes;
-  for (int i = 0; i < 10; ++i) tenTimes += "{binDir}\r\n";
+  std::string seventyTimes;
+  for (int i = 0; i < 70; ++i) seventyTimes += "{binDir}\r\n";
+  std::string largeDirectory;  // a megabyte of names Windows can hold
+  for (int i = 0; i < 5000; ++i) largeDirectory += std::string(200, 'd') + "\\";
   struct Row {
     const char* name;
-    std::string templateFile;  // the template that names the DLL directory ten times
+    std::string templateFile;  // the template that names the DLL directory seventy times
     std::string tooLarge;      // the file that would pass the bound
   };
   const Row rows[] = {
@@ -198,8 +207,8 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundWritesNothing) {
   };
   for (const Row& row : rows) {
     const std::string original = platform.file(fakePath(row.templateFile));
-    platform.files[fakePath(row.templateFile)] = tenTimes;
-    request.pluginDestinationDir = std::string(8 << 20, 'd');
+    platform.files[fakePath(row.templateFile)] = seventyTimes;
+    request.pluginDestinationDir = largeDirectory;
 
     EXPECT_EQ(run(true), CreateCommandResult::Refused) << row.name;
 
