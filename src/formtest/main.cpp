@@ -114,6 +114,19 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const PluginRequestResult result = library.entry()(&host, prPluginUnregisterDevices);
   std::printf("PluginRequest returned %d\n", static_cast<int>(result));
+  // A request that the plugin does not know is answered as not supported
+  const PluginRequestType unknownRequest = static_cast<PluginRequestType>(99);
+  std::printf("PluginRequest(99), a request the plugin does not know\n");
+  std::fflush(stdout);
+  const PluginRequestResult unknownResult = library.entry()(&host, unknownRequest);
+  std::printf("PluginRequest returned %d%s\n", static_cast<int>(unknownResult),
+              unknownResult == prNotSupported ? " (prNotSupported)" : "");
+  if (unknownResult != prNotSupported) {
+    std::printf("The plugin must answer a request it does not know with prNotSupported (%d)\n",
+                static_cast<int>(prNotSupported));
+    ok = false;
+  }
+  ok = host.releaseAndCheckReferences() && ok;
   if (!library.unload()) {
     std::fprintf(stderr, "PluginFormTest: %s\n", library.error().c_str());
     return 1;
