@@ -1,6 +1,7 @@
 #include "codegen/DeviceProperties.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
@@ -20,8 +21,45 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
-// C++ wide string literal: L"...", escaped for C++.
-std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppString(text) + "\""; }
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// C++ wide string literal: L"...", escaped for C++. A character outside ASCII is written as the
+// hexadecimal escape of its UTF-16 code units, so that the literal is the same text whatever code
+// page the compiler reads the source in; where a hexadecimal digit follows an escape, the
+// literal is closed and a new one opened (L"Gr\x00FC" L"e"), as an escape takes every digit.
+std::string cppWideLiteral(std::string_view text) {
+  const std::string escaped = escapeCppString(text);
+  std::string out = "L\"";
+  bool afterEscape = false;
+  for (std::size_t pos = 0; pos < escaped.size();) {
+    const unsigned char byte = static_cast<unsigned char>(escaped[pos]);
+    if (byte < 0x80) {
+      if (afterEscape && isHexDigit(escaped[pos])) out += "\" L\"";
+      out += escaped[pos++];
+      afterEscape = false;
+      continue;
+    }
+    char32_t code = 0;
+    const std::size_t length = decodeUtf8At(escaped, pos, code);
+    if (length == 0) {  // not UTF-8: the byte as it is
+      out += escaped[pos++];
+      afterEscape = false;
+      continue;
+    }
+    pos += length;
+    char buffer[16];
+    if (code >= 0x10000) {
+      const char32_t value = code - 0x10000;
+      std::snprintf(buffer, sizeof buffer, "\\x%04X\\x%04X", static_cast<unsigned>(0xD800 + (value >> 10)),
+                    static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
+    } else {
+      std::snprintf(buffer, sizeof buffer, "\\x%04X", static_cast<unsigned>(code));
+    }
+    out += buffer;
+    afterEscape = true;
+  }
+  return out + "\"";
+}
 
 }  // namespace
 
@@ -30,8 +68,10 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view outputChannels,
                                           std::string_view pluginName,
                                           std::string_view serialNumber,
-                                          std::string_view pluginCategory) {
+                                          std::string_view pluginCategory,
+                                          std::string_view pluginDescription) {
   const std::string name = escapeDelphiString(pluginName);
+  const std::string description = escapeDelphiString(pluginDescription);
   const std::string serial = escapeDelphiString(serialNumber);
   const std::string category = "pc" + std::string(pluginCategory);
   const std::size_t width =
@@ -59,9 +99,11 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
          "; // Serial number - must be unique for this device\r\n";
   out += "   category               : " + category + blanksAfter(category) +
          "; // Specifies the category of the plugin device\r\n";
-  out += "   subCategory            : 0 " + subCategoryBlanks +
+  out += "   subCategory            : 0;" + subCategoryBlanks +
          " // But to be configurable in the setup io devices must be specified\r\n";
   out += std::string(28, ' ') + subCategoryBlanks + " // to be IO devices - ptIO\r\n";
+  out += "   description            : '" + description + "'" + blanksAfterQuoted(description) +
+         "  // Short description of the plugin - will be displayed in VlmSetup\r\n";
   out += "           );\r\n";
   return out;
 }

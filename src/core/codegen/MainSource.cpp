@@ -10,6 +10,7 @@
 #include "codegen/DefaultSettings.h"
 #include "codegen/DeviceProperties.h"
 #include "codegen/MainSourceFragments.h"
+#include "codegen/NewSettingsCode.h"
 
 namespace vlm {
 
@@ -31,7 +32,8 @@ struct MainSourceChoices {
   bool hasDefaults = false;
   bool hasActions = false;
   bool dualStream = false;
-  bool hasMultipleInstances = false;
+  int instanceMode = 0;
+  bool hasInstanceCallback = false;  // instance mode 2: a callback registers each further instance
 };
 
 MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
@@ -44,7 +46,8 @@ MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
   c.hasDefaults = c.hasSettings || c.hasResolutions;
   c.hasActions = !request.localActions.empty() || !request.hookedActions.empty();
   c.dualStream = request.dualStream;
-  c.hasMultipleInstances = request.instanceMode != 0;
+  c.instanceMode = request.instanceMode;
+  c.hasInstanceCallback = request.instanceMode == 2;
   return c;
 }
 
@@ -70,7 +73,8 @@ std::string assignText(const ProjectRequest& request, const MainSourceChoices& c
   return text;
 }
 
-// The function that supplies the default settings; empty when there are none.
+// The function that supplies the default settings; empty when there are none. In Delphi the
+// procedure that reads the declared settings follows it.
 std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoices& c) {
   if (!c.hasDefaults) return {};
   std::string function;
@@ -83,13 +87,24 @@ std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoi
     function = std::string(fragments::cppDefaultsFunction());
   }
   replaceAllIn(function, "{settingsassign}", assignText(request, c));
+  if (c.isDelphi && c.hasSettings) {
+    function += "\r\n" + GetDelphiNewSettingsProcedure(DeclaredSettings(request));
+    function.resize(function.size() - kCrLf.size());  // the template supplies the last line end
+  }
   return function;
 }
 
-// The multiple-instance callback that follows the C++ loop template.
+// The multiple-instance callback that follows the C++ loop template (instance mode 2 only: in
+// mode 1 the host starts the further instances itself).
 std::string instanceCode(const MainSourceChoices& c, const CodeTemplates& codeTemplates) {
-  if (!c.hasMultipleInstances) return {};
+  if (!c.hasInstanceCallback) return {};
   return "\r\n\r\n\r\n" + codeTemplates.get(SelectCallbackTemplate(c.dualStream));
+}
+
+// The Delphi callback of instance mode 2, after the dispatcher's methods.
+std::string delphiInstanceCode(const MainSourceChoices& c) {
+  if (!c.hasInstanceCallback) return {};
+  return "\r\n" + fragments::delphiInstanceCallback(c.dualStream);
 }
 
 // Replaces placeholders one after the other: every occurrence, left to right, the inserted text
@@ -214,7 +229,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   const std::string deviceProperties =
       isDelphi ? GetDelphiDevicePropertiesCode(request.videoChannels, request.inputChannels,
                                                request.outputChannels, request.pluginName,
-                                               request.serialNumber, request.pluginCategory)
+                                               request.serialNumber, request.pluginCategory,
+                                               request.pluginDescription)
                : GetCppDevicePropertiesCode(request.pluginName, request.serialNumber,
                                             request.pluginCategory, request.pluginDescription,
                                             request.videoChannels, request.inputChannels,
@@ -223,8 +239,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   source.fill("{binDir}", request.pluginDestinationDir);
 
   const MainSourceChoices c = decideChoices(request, isDelphi);
-  const std::string requestCode =
-      isDelphi ? delphiRequestCode(c.hasDefaults) : cppRequestCode(c.hasDefaults, c.dualStream);
+  const RegistrationChoice registration{c.hasDefaults, c.dualStream, c.instanceMode};
+  const std::string requestCode = isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration);
   const std::string defaults = defaultsFunction(request, c);
 
   ActionDispatcherTexts actions;
@@ -234,11 +250,16 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                        source.text());
   }
 
+  // Held until the text is released: the action code waits in a hole (fillLater)
+  const std::string callback = isDelphi ? delphiInstanceCode(c) : std::string();
   if (isDelphi) {
-    const std::string_view settingsWait = c.hasSettings ? delphiSettingsWait() : "";
+    const std::string_view device = c.dualStream ? "dualStreamDevice" : "simpleDevice";
+    const std::string settingsWait = c.hasSettings ? delphiSettingsWait(device) : "";
+    source.fill("{mediaDataLoopParameters}", delphiMediaDataLoopParameters(c.dualStream));
     if (c.hasActions) {
       const std::string variables = delphiDispatcherVariables(c.hasSettings);
-      const std::string loop = delphiDispatcherLoop(c.hasSettings);
+      const std::string loop = delphiDispatcherLoop(c.hasSettings, device);
+      actions.actionCode += callback;
       fillInOrder({
           {"{mediaDataLoopVars}", variables},
           {"{actionInclude}", ""},
@@ -251,7 +272,7 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
       });
     } else {
       const std::string variables = delphiPlainVariables(c.hasSettings);
-      const std::string loop = delphiPlainLoop(c.hasSettings);
+      const std::string loop = delphiPlainLoop(c.hasSettings, device);
       fillInOrder({
           {"{uses}", delphiUnits()},
           {"{mediaDataLoopVars}", variables},
@@ -260,7 +281,7 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
           {"{whilePreconditions}", settingsWait},
           {"{whileLoop}", loop},
           {"{whileBody}", delphiPlainLoopBody()},
-          {"{actionCode}", ""},
+          {"{actionCode}", callback},
       });
     }
   } else {
@@ -287,6 +308,7 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
 
   source.fill("{pluginrequestcode}", requestCode);
   source.fill("{settingscode}", defaults);
+  if (!isDelphi) source.fill("{newsettings}", GetCppNewSettingsCode(DeclaredSettings(request)));
   return source.release();
 }
 
