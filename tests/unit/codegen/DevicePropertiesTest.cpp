@@ -192,5 +192,26 @@ TEST(CppDeviceProperties, ChannelTextsAsEntered) {
                           ", // Specifies the number of output channels");
 }
 
+// Texts outside ASCII are written as character codes, so that the compiler reads the same text
+// whatever its code page: a C++ hexadecimal escape per UTF-16 unit (a new literal where a hex
+// digit follows), a Delphi #$ code outside the apostrophes.
+TEST(DevicePropertiesNonAscii, CharactersOutsideAsciiAreWrittenAsTheirCodes) {
+  struct Case { const char* text; const char* cpp; const char* delphi; };
+  const Case cases[] = {
+      {"Gr\xC3\xBC\xC3\x9F" "e", "L\"Gr\\x00FC\\x00DF\" L\"e\"", "'Gr'#$00FC#$00DF'e'"},
+      {"\xE2\x82\xAC 5", "L\"\\x20AC 5\"", "#$20AC' 5'"},
+      {"S\xC3\xBC\xC3\xBC", "L\"S\\x00FC\\x00FC\"", "'S'#$00FC#$00FC"},
+      {"\xF0\x9F\x98\x80", "L\"\\xD83D\\xDE00\"", "#$D83D#$DE00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string cpp = GetCppDevicePropertiesCode(c.text, "S", "Plugin", "", "1", "0", "0");
+    EXPECT_NE(cpp.find(std::string(c.cpp) + " "), std::string::npos) << cpp;
+    const std::string delphi = GetDelphiDevicePropertiesCode("1", "0", "0", c.text, "S", "Plugin", c.text);
+    EXPECT_NE(delphi.find("pluginName             : " + std::string(c.delphi)), std::string::npos) << delphi;
+    EXPECT_NE(delphi.find("description            : " + std::string(c.delphi)), std::string::npos) << delphi;
+  }
+}
+
 }  // namespace
 }  // namespace vlm
