@@ -21,20 +21,22 @@ bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 
 build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
-[[ -f "$build_dir/CMakeCache.txt" ]] ||
+if [[ -f "$build_dir/CMakeCache.txt" ]]; then
+  cmake "$build_dir" >/dev/null  # finds the MinGW-w64 i686 compiler installed above
+else
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest
+fi
+# PluginFormTestWin32: the SDK's Win32 test host Bin/PluginFormTest.exe, the host of the C++ plugins
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest PluginFormTestWin32
 
 work="$build_dir/plugin-check"
 sdk="$build_dir/VlmRecPluginSDK"
 mkdir -p "$work"
 
-# ---- The test hosts for 32-bit Windows and Windows x64, cross-built with MinGW-w64 ---------------
-windows_host="$work/windows-host/PluginFormTest.exe"
+# ---- The test hosts: the SDK's Win32 one (built above), and one for Windows x64 -----------------
+windows_host="$sdk/Bin/PluginFormTest.exe"
 windows_host64="$work/windows-host64/PluginFormTest.exe"
-bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host" i686 &
 bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host64" x86_64
-wait $! || exit 1
 
 # ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
 fpc_units="$work/fpc-win64-rtl"

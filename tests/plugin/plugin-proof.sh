@@ -123,7 +123,7 @@ project_name="$(basename "$project_file" ".$project_suffix")"
 reports=(
   "CustomAction|ProofReport(\"HANDLER\").Add(\"aInt\", static_cast<long long>(aInt)).Add(\"aString\", aString).End();|ProofReportLine('HANDLER: aInt=' + IntToStr(aInt) + ' aString=' + UTF8Encode(WideString(aString)));"
   "NQR71Temperature|ProofReport(\"HANDLER\").Add(\"aTemperature\", static_cast<double>(aTemperature)).End();|ProofReportLine('HANDLER: aTemperature=' + FloatToStr(aTemperature));"
-  "SetLED|ProofReport(\"HANDLER\").Add(\"aLED\", static_cast<long long>(aLED)).Add(\"aState\", aState).End();|ProofReportLine('HANDLER: aLED=' + IntToStr(Ord(aLED)) + ' aState=' + BoolToStr(aState, true));"
+  "SetLED|ProofReport(\"HANDLER\").Add(\"aLED\", static_cast<long long>(aLED)).Add(\"aState\", aState).End();|ProofReportLine('HANDLER: aLED=' + IntToStr(Ord(aLED)) + ' aState=' + LowerCase(BoolToStr(aState, true)));"
 )
 
 # In each handler of the action, the "enter code" marker gives way to the report line (in the
@@ -319,7 +319,7 @@ build_cpp() {
 
   mkdir -p "$work/atl" "$work/objects"
   write_interface_ids "$work/atl/AtlStandInInterfaceIds.h"
-  local compiler linker options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
+  local compiler linker libraries=() options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
                                  -include "$here/ProofReport.h" -I "$work/atl")
   if [[ "$platform" == linux ]]; then
     compiler="${CXX_FOR_PLUGINS:-g++}"
@@ -330,7 +330,9 @@ build_cpp() {
   else
     compiler="i686-w64-mingw32-g++-posix"
     options+=(-I "$here/AtlStandIn")
-    linker=(-shared -static)
+    # oleaut32 (the COM strings) is among the libraries Visual C++ links by default
+    linker=(-shared -static -Wl,--enable-stdcall-fixup)
+    libraries=(-loleaut32)
     if [[ "$project_suffix" == bpr || "$project_suffix" == cbproj ]]; then
       # As C++Builder builds it: exported by dllexport, under the undecorated name
       options+=(-D'VLM_PLUGIN_ENTRY=extern "C" __declspec(dllexport)')
@@ -365,7 +367,7 @@ build_cpp() {
       objects+=("$path")
     fi
   fi
-  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" -o "$library" 2>&1)"; then
+  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" "${libraries[@]}" -o "$library" 2>&1)"; then
     echo "$output" >&2
     fail "the plugin does not link"
   fi

@@ -203,7 +203,21 @@ class Checker {
     if (trim(workingDirectory).empty() || !cwd || !onDisk(*cwd) || !fs::is_directory(*onDisk(*cwd))) {
       fault(file, "debugs in the working directory \"" + workingDirectory + "\", which does not exist");
     }
-    const std::string args = trim(arguments);
+    std::string args = trim(arguments);
+    // A dialog project starts the host's dialog mode: --dialog <dialog DLL> <plugin DLL>
+    const bool isDialog = endsWith(toLowerAscii(file.filename().string().substr(0, file.filename().string().find('.'))),
+                                   "dialog");
+    if (isDialog) {
+      std::string rest = args.rfind("--dialog ", 0) == 0 ? trim(args.substr(9)) : std::string();
+      std::erase(rest, '"');
+      const std::string lower = toLowerAscii(rest);
+      if (rest.empty() || (lower.rfind("$(targetpath) ", 0) != 0 && lower.find(".dll ") == std::string::npos) ||
+          !endsWith(lower, ".dll")) {
+        fault(file, "starts the test host with \"" + arguments + "\" instead of --dialog <dialog DLL> <plugin DLL>");
+      }
+      return;
+    }
+    std::erase(args, '"');
     if (args != "$(TargetPath)" && !endsWith(toLowerAscii(args), ".dll")) {
       fault(file, "starts the test host with \"" + arguments + "\" instead of the plugin DLL");
     }

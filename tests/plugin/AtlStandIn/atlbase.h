@@ -25,6 +25,7 @@
 #endif
 
 #include <assert.h>
+#include <type_traits>
 
 namespace ATL
 {
@@ -137,9 +138,10 @@ namespace ATL
             std::size_t length = 0;
             while (text[length] != 0)
                 ++length;
-            VlmChar* copy = new VlmChar[length + 1];
+            typedef std::remove_pointer<BSTR>::type Unit;
+            Unit* copy = new Unit[length + 1];
             for (std::size_t i = 0; i <= length; ++i)
-                copy[i] = static_cast<VlmChar>(text[i]);
+                copy[i] = static_cast<Unit>(text[i]);
             m_str = SysAllocString(copy);
             delete[] copy;
             return *this;
