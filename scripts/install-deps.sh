@@ -3,7 +3,7 @@
 # and the further packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
+          libdtl-dev libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
 packages+=("$@")  # what a script needs beyond these, named by that script
 missing=()
 for package in "${packages[@]}"; do
