@@ -38,16 +38,6 @@ SettingType typeOf(const GridRow& row) {
 // reads as 0.
 std::string numberOrZero(const std::string& value) { return isBlank(value) ? "0" : value; }
 
-std::size_t longestVariable(const std::vector<DeclaredSetting>& settings) {
-  std::size_t width = 0;
-  for (const DeclaredSetting& setting : settings) width = std::max(width, setting.variable.size());
-  return width;
-}
-
-std::string padded(const std::string& text, std::size_t width) {
-  return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
-
 }  // namespace
 
 std::vector<DeclaredSetting> DeclaredSettings(const ProjectRequest& request) {
@@ -93,8 +83,9 @@ std::string GetCppNewSettingsCode(const std::vector<DeclaredSetting>& settings) 
   return out;
 }
 
+// Without column alignment: a setting added later adds its lines and changes no other line, so
+// that a regeneration merges beside the developer's edits.
 std::string GetDelphiNewSettingsProcedure(const std::vector<DeclaredSetting>& settings) {
-  const std::size_t width = longestVariable(settings);
   std::string out = joinCrLf({
       "",
       "//",
@@ -108,7 +99,7 @@ std::string GetDelphiNewSettingsProcedure(const std::vector<DeclaredSetting>& se
     const char* type = typeOf(setting.row) == SettingType::Integer  ? "Integer"
                        : typeOf(setting.row) == SettingType::Double ? "Double"
                                                                      : "WideString";
-    out += std::string(i == 0 ? "var " : "    ") + padded(setting.variable, width) + " : " + type + ";\r\n";
+    out += std::string(i == 0 ? "var " : "    ") + setting.variable + " : " + type + ";\r\n";
   }
   out += "begin\r\n";
   for (const DeclaredSetting& setting : settings) {
@@ -123,7 +114,7 @@ std::string GetDelphiNewSettingsProcedure(const std::vector<DeclaredSetting>& se
         read = "settings.ReadString(" + name + ", " + GetDelphiStringLiteral(setting.row.second) + ")";
         break;
     }
-    out += "  " + padded(setting.variable, width) + " := " + read + ";\r\n";
+    out += "  " + setting.variable + " := " + read + ";\r\n";
   }
   out += "  {$Message Hint 'Enter code to handle new settings'}\r\n";
   out += "end;\r\n";
