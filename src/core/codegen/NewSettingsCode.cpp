@@ -24,6 +24,10 @@ std::string variableFor(std::string_view name) {
   return variable;
 }
 
+// A C++ string literal as a wide one: a literal that is wide already (a value with characters
+// outside Windows-1252) stays as it is.
+std::string wideLiteral(const std::string& literal) { return literal.starts_with('L') ? literal : "L" + literal; }
+
 // The value type of a row, as the default settings function writes it.
 enum class SettingType { Integer, Double, String };
 
@@ -76,7 +80,7 @@ std::string GetCppNewSettingsCode(const std::vector<DeclaredSetting>& settings) 
       case SettingType::String:
         out += indent + "CComBSTR " + setting.variable + ";\r\n";
         out += indent + "if (!reader.ReadString(" + name + ", &" + setting.variable + "))\r\n";
-        out += indent + "    " + setting.variable + " = L" + GetCppStringLiteral(setting.row.second) + ";\r\n";
+        out += indent + "    " + setting.variable + " = " + wideLiteral(GetCppStringLiteral(setting.row.second)) + ";\r\n";
         break;
     }
   }
