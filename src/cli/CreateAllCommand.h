@@ -18,9 +18,10 @@ struct CreateAllOptions {
 
 CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options);
 
-// Runs all twenty projects, whatever fails on the way. Throws RequestError for an empty --root, and
-// when there is no root at all (no --root, VlmProjects and the home directory unset). 0 when no run logged an error line and no
-// template directory was missing (as the host records), 1 otherwise.
+// Runs all twenty projects, whatever fails on the way. 0 when no run logged an error line and no
+// template directory was missing (as the host records), 1 otherwise. Throws RequestError, before
+// anything is written, for an empty --root and when there is no root at all (no --root, and
+// neither VlmProjects nor the home directory set).
 int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host);
 
 }  // namespace vlm::cli

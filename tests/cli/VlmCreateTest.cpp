@@ -172,11 +172,13 @@ TEST(VlmCreateAll, WithoutVlmProjectsWritesBelowTheHomeDirectory) {
     EXPECT_TRUE(fs::is_directory(root / set)) << set;
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(home.path()), {}), std::vector<fs::path>{home.path() / "Velmorand"});
 
-  const CliResult nowhere = runVlmCreate("createall", {{"VLMSDKPATH", "sdk"}, {"HOME", ""}, {"USERPROFILE", ""}});
+#ifndef _WIN32  // a Windows process may be handed a user profile by the system
+  const CliResult nowhere = runVlmCreate("createall", {{"VLMSDKPATH", "sdk"}, {"HOME", ""}});
   EXPECT_EQ(nowhere.exitCode, 2);
   EXPECT_EQ(nowhere.out, "");
   EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1) << nowhere.err;
   EXPECT_NE(nowhere.err.find("--root"), std::string::npos) << nowhere.err;
+#endif
 }
 
 }  // namespace
