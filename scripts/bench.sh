@@ -5,7 +5,11 @@
 #     the batch of twenty projects in memory;
 #  2. the whole process: vlm-create createall into a fresh directory against one cp -r of a tree
 #     that createall wrote before, alternately, with the ratio and the peak resident memory;
-#  3. the window's start-up to its first shown frame, offscreen.
+#  3. regeneration, whole process: createall over its own earlier output (which writes nothing)
+#     against a fresh createall, and updating a generated project (every action ticked, dialog,
+#     a line of the developer's in the main source) with a small request change: a new serial
+#     number each run, through one sh -c exec (about a millisecond of its own);
+#  4. the window's start-up to its first shown frame, offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -36,7 +40,25 @@ rm -rf "$work/createall"
   sed -n 's/^\s*\(Maximum resident set size (kbytes): .*\)/   createall, \/usr\/bin\/time -v: \1/p'
 
 echo
-echo "== 3. Window start-up to its first shown frame (offscreen)"
+echo "== 3. Regeneration"
+echo "   createall over its own output (writes nothing) against a fresh createall:"
+"$timer" "$rounds" - "$work/createall" \
+  -- "$bin/vlm-create" createall --root "$work/reference" \
+  -- "$bin/vlm-create" createall --root "$work/createall"
+project=$work/update/Cam
+mkdir -p "$work/update"
+all_actions=$("$bin/vlm-create" actions --json | python3 -c 'import json,sys; print(json.dumps([a["name"] for a in json.load(sys.stdin)]))')
+printf '{"localActions": %s, "hookedActions": %s}' "$all_actions" "$all_actions" > "$work/update/request.json"
+"$bin/vlm-create" generate --compiler VC90 --project-name Cam --project-dir "$project" --dialog \
+  --request "$work/update/request.json" > /dev/null
+printf '// a line of the developer\r\n' >> "$project/Cam.cpp"
+echo "   updating a generated project with a new serial number:"
+"$timer" "$rounds" - - \
+  -- sh -c 'exec "$0" generate --compiler VC90 --project-name Cam --project-dir "$1" --dialog --request "$2" --serial-number "S$$" > /dev/null' \
+     "$bin/vlm-create" "$project" "$work/update/request.json"
+
+echo
+echo "== 4. Window start-up to its first shown frame (offscreen)"
 if [[ -x $build_dir/bench/vlm_window_first_frame ]]; then
   export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/xdg
   mkdir -m 0700 "$XDG_RUNTIME_DIR"

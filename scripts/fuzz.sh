@@ -13,7 +13,7 @@ bash scripts/install-deps.sh
 cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 
-targets=(fuzz_value_type fuzz_replacement fuzz_code_page fuzz_request_json fuzz_main_source)
+targets=(fuzz_value_type fuzz_replacement fuzz_code_page fuzz_request_json fuzz_main_source fuzz_merge)
 failed=()
 for target in "${targets[@]}"; do
   work=$build_dir/run/$target

@@ -8,7 +8,8 @@
 # Benchmark, Free Pascal, clang). With --programs: only what the programs need (the window,
 # vlm-create, the SDK's test host PluginFormTest), as scripts/sample.sh uses it.
 set -euo pipefail
-program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev)
+program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev
+                  libdtl-dev)
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
 packages=("${program_packages[@]}")
 if [[ ${1:-} == --programs ]]; then

@@ -22,9 +22,11 @@ if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=c
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
 jobs=$(nproc)
 
-# What MinGW may see besides its own root: CLI11 and nlohmann-json (header-only, from the host's
-# packages) and GoogleTest built for MinGW from Debian's sources.
+# What MinGW may see besides its own root: CLI11, nlohmann-json and dtl (header-only, from the
+# host's packages) and GoogleTest built for MinGW from Debian's sources.
 side=$out/side
+mkdir -p "$side/include"
+ln -sfn /usr/include/dtl "$side/include/dtl"
 if [[ ! -f $side/lib/libgtest.a ]]; then
   echo "== GoogleTest for MinGW"
   mkdir -p "$side/include" "$side/share/cmake"

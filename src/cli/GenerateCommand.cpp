@@ -5,7 +5,8 @@
 #include "CliHost.h"
 #include "CommandLineRequest.h"
 #include "DryRunPlatform.h"
-#include "PlannedFilesReport.h"
+#include "RequestJson.h"
+#include "UpdateDecision.h"
 #include "RequestValidation.h"
 #include "SomethingToDo.h"
 #include "codegen/CodeTemplates.h"
@@ -35,8 +36,16 @@ CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& o) {
   command->add_option("--request", o.requestFile, "JSON request file, or - for standard input");
   command->add_flag("--dry-run", o.dryRun,
                     "Print the log a run would write, and write nothing; stderr tells for each file "
-                    "whether it would be created, replaced (changed) or is identical");
-  command->add_flag("--force", o.force, "Replace files that differ from what the run writes (exit 3 without it)");
+                    "whether it would be created, updated, merged, kept or is in conflict; the exit "
+                    "status is the real run's");
+  command->add_flag("--force", o.force,
+                    "Take the generated side of files you changed where they cannot be merged (conflicts, "
+                    "no project record), keeping yours beside them as NAME.orig");
+  command->add_option("--conflicts", o.conflicts,
+                      "refuse: write nothing when you and the generator changed the same place (exit 3); "
+                      "markers: write the merge with conflict markers (exit 3)")
+      ->check(CLI::IsMember({"refuse", "markers"}));
+  command->add_flag("--diff", o.diff, "Print on stdout, before the log, a unified diff of every file the run changes");
   addRequestFlags(*command, o.fields);
   return command;
 }
@@ -48,13 +57,22 @@ int runGenerateCommand(const GenerateOptions& options, Platform& platform) {
   CliHost host(std::cout, std::cerr);
   DryRunPlatform dryRun(platform);
   Platform& target = options.dryRun ? static_cast<Platform&>(dryRun) : platform;
-  const CreateCommandResult outcome =
-      RunCreateCommand({request, target, host, codeTemplates}, [&options](const std::vector<PlannedFile>& files) {
-        return options.dryRun ? reportPlannedFiles(files, std::cerr)
-                              : refuseToReplaceChangedFiles(files, options.force, std::cerr);
-      });
-  if (outcome == CreateCommandResult::Declined) return kExitChangedFiles;
-  return host.failed() ? 1 : 0;
+  const UpdateChoices choices{options.force,
+                              options.conflicts == "markers" ? ConflictHandling::Markers : ConflictHandling::Refuse,
+                              options.dryRun, options.diff};
+  const CreateCommandResult outcome = RunCreateCommand(
+      {request, target, host, codeTemplates},
+      [&choices](const std::vector<PlannedFile>& files) { return decideUpdate(files, choices, std::cout, std::cerr); },
+      RecordKeeping{VLM_VERSION, requestJsonText(recordedRequest(request))});
+  switch (outcome) {
+    case CreateCommandResult::RecordUnreadable:
+      return 2;
+    case CreateCommandResult::Declined:
+    case CreateCommandResult::DoneWithConflicts:
+      return kExitChangedFiles;
+    default:
+      return host.failed() ? 1 : 0;
+  }
 }
 
 }  // namespace vlm::cli

@@ -10,6 +10,34 @@ QString filesWritten(int count, const QString& directory) {
   return QStringLiteral("%1 written to %2").arg(files, directory);
 }
 
+// ": 2 updated, 1 merged; 3 kept with your changes, 5 up to date", or nothing for a new project.
+QString existingFilesSummary(const CreateOutcome& outcome) {
+  QStringList written;
+  QStringList left;
+  if (outcome.updated > 0) written << QStringLiteral("%1 updated").arg(outcome.updated);
+  if (outcome.merged > 0) written << QStringLiteral("%1 merged").arg(outcome.merged);
+  if (outcome.conflicts > 0) {
+    written << QStringLiteral("%1 with conflict markers (search for <<<<<<<)").arg(outcome.conflicts);
+  }
+  if (outcome.kept > 0) left << QStringLiteral("%1 kept with your changes").arg(outcome.kept);
+  if (outcome.upToDate > 0) left << QStringLiteral("%1 up to date").arg(outcome.upToDate);
+  if (written.isEmpty() && left.isEmpty()) return {};
+  QStringList parts;
+  if (!written.isEmpty()) parts << written.join(QStringLiteral(", "));
+  if (!left.isEmpty()) parts << left.join(QStringLiteral(", "));
+  return QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
+void countExistingFile(const std::string& line, CreateOutcome& outcome) {
+  const std::pair<std::string_view, int CreateOutcome::*> kinds[] = {
+      {kUpdatingFilePrefix, &CreateOutcome::updated}, {kMergingFilePrefix, &CreateOutcome::merged},
+      {kConflictsInFilePrefix, &CreateOutcome::conflicts}, {kKeepingFilePrefix, &CreateOutcome::kept},
+      {kUpToDatePrefix, &CreateOutcome::upToDate}};
+  for (const auto& [prefix, count] : kinds) {
+    if (line.starts_with(prefix)) ++(outcome.*count);
+  }
+}
+
 // A message's first two lines that hold anything, on one line.
 QString messageSummary(const QString& text) {
   QStringList lines;
@@ -24,7 +52,8 @@ QString messageSummary(const QString& text) {
 }  // namespace
 
 void OutcomeRecorder::appendLog(const std::string& line) {
-  const bool creatingFile = line.starts_with(kCreatingFilePrefix);
+  const bool creatingFile = announcesWrittenFile(line);
+  countExistingFile(line, outcome_);
   if (creatingFile) ++outcome_.filesWritten;
   if (line.starts_with(kErrorLinePrefix)) {
     ++outcome_.errorLines;
@@ -41,7 +70,7 @@ void OutcomeRecorder::showMessage(const std::string& text, const std::string& ca
 }
 
 QString createStatusText(const CreateOutcome& outcome, const QString& projectDirectory) {
-  const QString written = filesWritten(outcome.filesWritten, projectDirectory);
+  const QString written = filesWritten(outcome.filesWritten, projectDirectory) + existingFilesSummary(outcome);
   if (outcome.errorLines > 0) {
     return QStringLiteral("Create failed: %1, see the lines starting with \"#### Error\" in the "
                           "log; %2")

@@ -11,7 +11,14 @@
 namespace vlm {
 
 struct CreateOutcome {
-  int filesWritten = 0;  // "Creating file " lines not followed by an error line
+  int filesWritten = 0;  // lines announcing a written file, not followed by an error line
+  // Of an existing project's files: how many took the new generation, were merged, hold conflict
+  // markers, were kept as the developer has them, and needed no change.
+  int updated = 0;
+  int merged = 0;
+  int conflicts = 0;
+  int kept = 0;
+  int upToDate = 0;
   int errorLines = 0;    // "#### Error creating / copying " lines
   QStringList messages;   // texts of the message boxes shown, in order
 };
@@ -31,7 +38,7 @@ class OutcomeRecorder final : public Host {
   bool lastLineCreatedFile_ = false;
 };
 
-// "3 files written to DIR"; after a failure "Create failed: ..." with what failed and where to
+// "3 files written to DIR", with what became of an existing project's files; after a failure "Create failed: ..." with what failed and where to
 // look (the log's error lines, or the message that was shown).
 QString createStatusText(const CreateOutcome& outcome, const QString& projectDirectory);
 

@@ -12,6 +12,13 @@
 #include "actions/ActionRowFilter.h"
 
 namespace vlm {
+namespace {
+
+QString tickCountText(int ticked, int actions) {
+  return QStringLiteral("%1 of %2 ticked").arg(ticked).arg(actions);
+}
+
+}  // namespace
 
 FilteredActionList::FilteredActionList(QListWidget& list, QPushButton& select, QPushButton& deselect,
                                        QLabel& count, ActionListCaptions captions, QObject* parent)
@@ -28,6 +35,32 @@ void FilteredActionList::listFilled() {
   }
   updateTickCount();
   updateButtons();
+  holdWidths();
+}
+
+int FilteredActionList::actionRowCount() const {
+  int actions = 0;
+  for (int row = 0; row < list_.count(); ++row) {
+    if (isActionRow(*list_.item(row))) ++actions;
+  }
+  return actions;
+}
+
+void FilteredActionList::holdWidths() {
+  const int actions = actionRowCount();
+  const auto holdWidestCaption = [](QPushButton& button, const QStringList& captions) {
+    const QString shown = button.text();
+    int widest = 0;
+    for (const QString& caption : captions) {
+      button.setText(caption);
+      widest = qMax(widest, button.sizeHint().width());
+    }
+    button.setText(shown);
+    button.setMinimumWidth(widest);
+  };
+  holdWidestCaption(select_, {captions_.selectAll, captions_.selectShown.arg(actions)});
+  holdWidestCaption(deselect_, {captions_.deselectAll, captions_.deselectShown.arg(actions)});
+  count_.setMinimumWidth(count_.fontMetrics().horizontalAdvance(tickCountText(actions, actions)));
 }
 
 void FilteredActionList::setActionToolTips() {
@@ -62,7 +95,7 @@ void FilteredActionList::updateTickCount() {
     ++actions;
     if (item->checkState() == Qt::Checked) ++ticked;
   }
-  count_.setText(QStringLiteral("%1 of %2 ticked").arg(ticked).arg(actions));
+  count_.setText(tickCountText(ticked, actions));
 }
 
 void FilteredActionList::updateButtons() {

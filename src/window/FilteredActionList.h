@@ -2,7 +2,8 @@
 // One action check list together with its select and deselect buttons and its tick count: the
 // filter text narrows the rows shown, the buttons then act on the shown rows and say so in their
 // captions, and the count says how many actions of the list are ticked. Each action row carries a
-// tooltip with its parameters from the catalog.
+// tooltip with its parameters from the catalog. The buttons and the count keep the width of their
+// longest text whatever they say, so that filtering never makes the window wider.
 #include <QObject>
 #include <QString>
 
@@ -38,6 +39,8 @@ class FilteredActionList final : public QObject {
 
  private:
   void setActionToolTips();
+  int actionRowCount() const;
+  void holdWidths();
   void updateButtons();
 
   QListWidget& list_;

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <cstdio>
 
 namespace vlm {
@@ -22,20 +21,15 @@ void defaultModalMessage(QWidget* owner, const QString& text, const QString& cap
   box.exec();
 }
 
-bool defaultReplaceQuestion(QWidget* owner, const QString& text, const QString& caption) {
+void defaultProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                           const QString& caption) {
   if (runsWithoutDisplay()) {
-    std::fprintf(stderr, "%s\n%s\n(nobody can answer here: Cancel)\n", caption.toUtf8().constData(),
-                 text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n%s\n%s\n", caption.toUtf8().constData(), heading.toUtf8().constData(),
+                 lines.join(QLatin1Char('\n')).toUtf8().constData());
     std::fflush(stderr);
-    return false;
+    return;
   }
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(QMessageBox::Warning, caption, shown, QMessageBox::NoButton, owner);
-  QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
-  box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-  box.exec();
-  return box.clickedButton() == replace;
+  problemBox(owner, heading, lines, caption)->exec();
 }
 
 QString defaultFolderChooser(QWidget* owner, const QString& title, const QString& initialFolder) {
@@ -48,8 +42,8 @@ ModalMessageFunction& modalMessageFunction() {
   return function;
 }
 
-ReplaceQuestionFunction& replaceQuestionFunction() {
-  static ReplaceQuestionFunction function = defaultReplaceQuestion;
+ProblemMessageFunction& problemMessageFunction() {
+  static ProblemMessageFunction function = defaultProblemMessage;
   return function;
 }
 
@@ -60,6 +54,17 @@ FolderChooserFunction& folderChooserFunction() {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> problemBox(QWidget* owner, const QString& heading,
+                                        const QStringList& lines, const QString& caption) {
+  QStringList shown;
+  for (const QString& line : lines) shown << line.toHtmlEscaped();
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, caption, QString(), QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::RichText);
+  box->setText(QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped()));
+  box->setInformativeText(shown.join(QStringLiteral("<br>")));
+  return box;
+}
+
 bool runsWithoutDisplay() {
   const QString platform = QGuiApplication::platformName();
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
@@ -69,24 +74,25 @@ void showModalMessage(QWidget* owner, const QString& text, const QString& captio
   modalMessageFunction()(owner, text, caption);
 }
 
+void showProblemMessage(QWidget* owner, const QString& heading, const QStringList& lines,
+                        const QString& caption) {
+  problemMessageFunction()(owner, heading, lines, caption);
+}
+
 QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) {
   return folderChooserFunction()(owner, title, initialFolder);
-}
-
-bool askReplaceOrCancel(QWidget* owner, const QString& text, const QString& caption) {
-  return replaceQuestionFunction()(owner, text, caption);
-}
-
-ReplaceQuestionFunction setReplaceQuestionFunction(ReplaceQuestionFunction function) {
-  ReplaceQuestionFunction previous = std::move(replaceQuestionFunction());
-  replaceQuestionFunction() =
-      function ? std::move(function) : ReplaceQuestionFunction(defaultReplaceQuestion);
-  return previous;
 }
 
 ModalMessageFunction setModalMessageFunction(ModalMessageFunction function) {
   ModalMessageFunction previous = std::move(modalMessageFunction());
   modalMessageFunction() = function ? std::move(function) : ModalMessageFunction(defaultModalMessage);
+  return previous;
+}
+
+ProblemMessageFunction setProblemMessageFunction(ProblemMessageFunction function) {
+  ProblemMessageFunction previous = std::move(problemMessageFunction());
+  problemMessageFunction() =
+      function ? std::move(function) : ProblemMessageFunction(defaultProblemMessage);
   return previous;
 }
 

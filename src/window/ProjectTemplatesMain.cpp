@@ -23,11 +23,13 @@
 #include "window/BrowseStartFolder.h"
 #include "window/CheckListAdapter.h"
 #include "window/CreateOutcome.h"
+#include "window/EqualWidths.h"
 #include "window/FieldMarking.h"
 #include "window/FilteredActionList.h"
 #include "window/GridRowButtons.h"
 #include "window/ModalMessages.h"
-#include "window/ReplaceQuestion.h"
+#include "window/ProblemReport.h"
+#include "window/UpdateQuestion.h"
 #include "window/SettingsGrid.h"
 #include "window/UpDownEdit.h"
 #include "actions/ActionCheckList.h"
@@ -36,6 +38,7 @@
 #include "request/BatchMode.h"
 #include "request/ControlState.h"
 #include "request/CreateCommand.h"
+#include "RequestJson.h"
 #include "request/GridRules.h"
 #include "request/Startup.h"
 #include "templates/CompilerTargets.h"
@@ -48,6 +51,19 @@ const QString kWindowCaption = QStringLiteral("Velmorand Recording Plugin SDK Pr
 const QString kBrowseProjectDirectoryTitle = QStringLiteral("New project directory");
 const QString kBrowseDestinationTitle = QStringLiteral("DLL destination directory");
 const QString kBatchArgument = QStringLiteral("createall");
+
+// The instance modes in the order of the request's numbers (0, 1, 2), each with what it means.
+const std::pair<QString, QString> kInstanceModes[] = {
+    {QStringLiteral("Single Instance"),
+     QStringLiteral("the host creates one device of this plugin.")},
+    {QStringLiteral("Allow Multiple Instances"),
+     QStringLiteral("the host may create further devices of this plugin, each with a serial number "
+                    "of its own;\na C++ plugin gets the callback through which the host registers "
+                    "each further device\n(MultipleInstancesCallback, or "
+                    "MultipleInstancesDualStreamDeviceCallback with dual stream).")},
+    {QStringLiteral("Multiple Instances with Callback"),
+     QStringLiteral("as Allow Multiple Instances: the same generated code, the callback included.")},
+};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
@@ -69,11 +85,10 @@ QLineEdit* namedEdit(const char* name, QWidget* parent) {
   return edit;
 }
 
-QComboBox* namedCombo(const char* name, bool editable, QWidget* parent) {
+// A list to choose from; nothing can be typed into it.
+QComboBox* namedCombo(const char* name, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QString::fromLatin1(name));
-  combo->setEditable(editable);
-  if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
   return combo;
 }
 
@@ -200,7 +215,7 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   auto* projectGroup = new QGroupBox(QStringLiteral("Project"), page);
   auto* projectForm = new QFormLayout(projectGroup);
   projectForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  comboBoxCompiler_ = namedCombo("comboBoxCompiler", false, projectGroup);
+  comboBoxCompiler_ = namedCombo("comboBoxCompiler", projectGroup);
   projectForm->addRow(QStringLiteral("Compiler"), comboBoxCompiler_);
   editProjectName_ = namedEdit("editProjectName", projectGroup);
   projectForm->addRow(QStringLiteral("Project Name"), editProjectName_);
@@ -214,7 +229,8 @@ QWidget* TForm1::buildCompilerSettingsPage() {
                       withBrowseButton(editPluginDestinationDir_, button2_, projectGroup));
   labelGuiFramework_ = new QLabel(QStringLiteral("GUI Framework"), projectGroup);
   labelGuiFramework_->setObjectName(QStringLiteral("labelGuiFramework"));
-  comboBoxGuiFramework_ = namedCombo("comboBoxGuiFramework", true, projectGroup);
+  comboBoxGuiFramework_ = namedCombo("comboBoxGuiFramework", projectGroup);
+  comboBoxGuiFramework_->setToolTip(QStringLiteral("The frameworks the chosen compiler offers"));
   comboBoxGuiFramework_->addItem(QStringLiteral("-"));
   projectForm->addRow(labelGuiFramework_, comboBoxGuiFramework_);
   labelGuiFrameworkDescription_ =
@@ -229,7 +245,7 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   deviceForm->addRow(QStringLiteral("Plugin Name"), editHardwareSubType_);
   editSerialNumber_ = namedEdit("editSerialNumber", deviceGroup);
   deviceForm->addRow(QStringLiteral("Serial Number"), editSerialNumber_);
-  comboBoxPluginCategory_ = namedCombo("comboBoxPluginCategory", false, deviceGroup);
+  comboBoxPluginCategory_ = namedCombo("comboBoxPluginCategory", deviceGroup);
   deviceForm->addRow(QStringLiteral("Plugin Category"), comboBoxPluginCategory_);
   editPluginDescription_ = namedEdit("editPluginDescription", deviceGroup);
   deviceForm->addRow(QStringLiteral("Plugin Description"), editPluginDescription_);
@@ -245,15 +261,18 @@ QWidget* TForm1::buildCompilerSettingsPage() {
   checkBoxDualStream_ = new QCheckBox(QStringLiteral("Dual stream support"), deviceGroup);
   checkBoxDualStream_->setObjectName(QStringLiteral("checkBoxDualStream"));
   deviceForm->addRow(QString(), checkBoxDualStream_);
-  // The instance choice is kept but never offered: interactive requests carry a single instance.
   labelInstanceMode_ = new QLabel(QStringLiteral("Allow multiple instances"), deviceGroup);
   labelInstanceMode_->setObjectName(QStringLiteral("labelInstanceMode"));
-  comboBoxInstanceMode_ = namedCombo("comboBoxInstanceMode", false, deviceGroup);
-  comboBoxInstanceMode_->addItems({QStringLiteral("Single Instance"),
-                                   QStringLiteral("Allow Multiple Instances"),
-                                   QStringLiteral("Multiple Instances with Callback")});
-  labelInstanceMode_->hide();
-  comboBoxInstanceMode_->hide();
+  comboBoxInstanceMode_ = namedCombo("comboBoxInstanceMode", deviceGroup);
+  QStringList meanings;
+  for (const auto& [mode, meaning] : kInstanceModes) {
+    comboBoxInstanceMode_->addItem(mode);
+    comboBoxInstanceMode_->setItemData(comboBoxInstanceMode_->count() - 1, meaning, Qt::ToolTipRole);
+    meanings << mode + QStringLiteral(": ") + meaning;
+  }
+  comboBoxInstanceMode_->setToolTip(meanings.join(QStringLiteral("\n")));
+  labelInstanceMode_->setToolTip(comboBoxInstanceMode_->toolTip());
+  deviceForm->addRow(labelInstanceMode_, comboBoxInstanceMode_);
 
   auto* layout = new QHBoxLayout(page);
   layout->addWidget(projectGroup, 3, Qt::AlignTop);
@@ -268,18 +287,23 @@ QWidget* TForm1::buildActionSupportPage() {
   auto* layout = new QHBoxLayout;
   pageLayout->addLayout(layout, 1);
 
-  const auto addList = [&](const QString& title, QListWidget* list, QPushButton* select,
-                           QPushButton* deselect, QLabel* count) {
+  // A list in a group box: the count under the list, the two buttons under the count. The box's
+  // tooltip says what the list means for the plugin.
+  const auto addList = [&](const char* name, const QString& title, const QString& meaning,
+                           QListWidget* list, QPushButton* select, QPushButton* deselect,
+                           QLabel* count) {
     auto* group = new QGroupBox(title, page);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setToolTip(meaning);
     auto* column = new QVBoxLayout(group);
     list->setParent(group);
     column->addWidget(list, 1);
+    count->setParent(group);
+    column->addWidget(count);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(select);
     buttons->addWidget(deselect);
     buttons->addStretch(1);
-    count->setParent(group);
-    buttons->addWidget(count);
     column->addLayout(buttons);
     layout->addWidget(group, 1);
   };
@@ -293,8 +317,13 @@ QWidget* TForm1::buildActionSupportPage() {
   buttonSelectActions_ = namedButton("ButtonSelectActions", QStringLiteral("Select All Actions"), page);
   buttonUnselect_ = namedButton("ButtonUnselect", QStringLiteral("Deselect All Actions"), page);
   labelActionsTicked_ = countLabel("labelActionsTicked");
-  addList(QStringLiteral("Velmorand Plugin Local Actions"), checkListBoxActions_,
-          buttonSelectActions_, buttonUnselect_, labelActionsTicked_);
+  addList("groupLocalActions", QStringLiteral("Velmorand Plugin Local Actions"),
+          QStringLiteral(
+              "Local actions are actions the host addresses to this plugin's own device or\n"
+              "channels, for example CameraDayNightMode on one of its cameras. The plugin carries\n"
+              "them out, in handlers named On<Action>; where the action concerns a channel, the\n"
+              "handler gets the plugin's local channel first."),
+          checkListBoxActions_, buttonSelectActions_, buttonUnselect_, labelActionsTicked_);
   localActions_ = new FilteredActionList(
       *checkListBoxActions_, *buttonSelectActions_, *buttonUnselect_, *labelActionsTicked_,
       {buttonSelectActions_->text(), buttonUnselect_->text(),
@@ -307,8 +336,13 @@ QWidget* TForm1::buildActionSupportPage() {
   unselectHookActions_ =
       namedButton("UnselectHookActions", QStringLiteral("Deselect All Hook Actions"), page);
   labelHookActionsTicked_ = countLabel("labelHookActionsTicked");
-  addList(QStringLiteral("Velmorand Hooked Global Actions"), checkListBoxHookActions_,
-          buttonSelectHookActions_, unselectHookActions_, labelHookActionsTicked_);
+  addList("groupHookedActions", QStringLiteral("Velmorand Hooked Global Actions"),
+          QStringLiteral(
+              "Hooked actions are global actions of the host that the plugin listens in on,\n"
+              "whatever device they are for, for example ViewerConnected. The generated code\n"
+              "enables hook actions, and the handlers are named OnHook<Action>."),
+          checkListBoxHookActions_, buttonSelectHookActions_, unselectHookActions_,
+          labelHookActionsTicked_);
   hookedActions_ = new FilteredActionList(
       *checkListBoxHookActions_, *buttonSelectHookActions_, *unselectHookActions_,
       *labelHookActionsTicked_,
@@ -434,10 +468,15 @@ QWidget* TForm1::buildBottomPanel() {
                      "vlm-create generate --request"));
   buttonOpenRequest_ = namedButton("ButtonOpenRequest", QStringLiteral("Open request..."), panel);
   buttonOpenRequest_->setToolTip(QStringLiteral("Fills the window from a saved request file"));
+  buttonOpenProject_ = namedButton("ButtonOpenProject", QStringLiteral("Open project..."), panel);
+  buttonOpenProject_->setToolTip(
+      QStringLiteral("Fills the window from a generated project's record (NAME.vlmproject in its directory), "
+                     "to change the project and create it again: your changes to its files are kept"));
   bottom->addWidget(checkBoxPluginProject_);
   bottom->addSpacing(16);
   bottom->addWidget(checkBoxPluginDialogProject_);
   bottom->addStretch(1);
+  bottom->addWidget(buttonOpenProject_);
   bottom->addWidget(buttonOpenRequest_);
   bottom->addWidget(buttonSaveRequest_);
   bottom->addSpacing(16);
@@ -455,10 +494,8 @@ void TForm1::connectHandlers() {
   // Choosing a compiler, the one already chosen included, runs the handler; filling the list and
   // opening a request do not.
   connect(comboBoxCompiler_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
-  // The framework box reacts to a pick and to every typed character with the compiler's handler.
+  // A pick in the framework list runs the compiler's handler too.
   connect(comboBoxGuiFramework_, &QComboBox::activated, this, &TForm1::comboBoxCompilerChange);
-  connect(comboBoxGuiFramework_->lineEdit(), &QLineEdit::textEdited, this,
-          &TForm1::comboBoxCompilerChange);
   connect(editProjectName_, &QLineEdit::textChanged, this, &TForm1::editProjectNameChange);
   editProjectName_->installEventFilter(this);
   editHardwareSubType_->installEventFilter(this);
@@ -477,6 +514,7 @@ void TForm1::connectHandlers() {
     connect(grid, &SettingsGrid::keyReleased, this,
             [this, grid](int keyCode) { ValueListEditorDeviceKeyUp(grid, keyCode); });
     connect(grid, &SettingsGrid::clicked, this, [this, grid] { ValueListEditorDeviceClick(grid); });
+    connect(grid, &SettingsGrid::currentValueChanged, this, [this, grid] { showValueType(grid); });
   }
   connect(buttonGeneratePluginProject_, &QPushButton::clicked, this,
           &TForm1::ButtonGeneratePluginProjectClick);
@@ -484,6 +522,16 @@ void TForm1::connectHandlers() {
   connect(editSerialNumber_, &QLineEdit::textEdited, this, &TForm1::editSerialNumberEdited);
   connect(buttonSaveRequest_, &QPushButton::clicked, this, &TForm1::ButtonSaveRequestClick);
   connect(buttonOpenRequest_, &QPushButton::clicked, this, &TForm1::ButtonOpenRequestClick);
+  connect(buttonOpenProject_, &QPushButton::clicked, this, &TForm1::ButtonOpenProjectClick);
+  const std::pair<UpDownEdit*, QString> counts[] = {
+      {videoChannels_, QStringLiteral("Number VideoChannels")},
+      {inputChannels_, QStringLiteral("Number InputChannels")},
+      {outputChannels_, QStringLiteral("Number OutputChannels")},
+  };
+  for (const auto& [count, label] : counts) {
+    connect(count, &UpDownEdit::inputRefused, this,
+            [this, label](const QString& reason) { showStatus(label + QStringLiteral(": ") + reason); });
+  }
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -503,6 +551,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
   FillActionCheckList(hookedList);
   localActions_->listFilled();
   hookedActions_->listFilled();
+  shareWidthEqually({checkListBoxActions_->parentWidget(), checkListBoxHookActions_->parentWidget()});
 
   showDeviceValues(startupRequest(platform_));
   setBaseColour(editProjectName_, attentionColour());
@@ -564,16 +613,33 @@ void TForm1::appendLogLine(const QString& line) { memoLog_->appendPlainText(line
 
 void TForm1::ButtonGeneratePluginProjectClick() {
   const ProjectRequest request = readRequest();
+  if (refuseInvalidRequest(request)) return;
   OutcomeRecorder recorder(*host_);
   const GenerationContext context{request, platform_, recorder, codeTemplates_};
-  const CreateCommandResult result = RunCreateCommand(context, [this](const std::vector<PlannedFile>& files) {
-    return mayReplaceChangedFiles(this, files);
-  });
+  const CreateCommandResult result = RunCreateCommand(
+      context, [this](const std::vector<PlannedFile>& files) { return updateRuleFor(this, files); },
+      RecordKeeping{VLM_VERSION, requestJsonText(recordedRequest(request))});
   if (result == CreateCommandResult::Declined) {
-    showStatus(QStringLiteral("Nothing written: the changed files were kept"));
+    showStatus(QStringLiteral("Nothing written: the project's files were kept as they are"));
+    return;
+  }
+  if (result == CreateCommandResult::RecordUnreadable) {
+    showStatus(QStringLiteral("Nothing written: the project record could not be read (see the message)"));
     return;
   }
   showStatus(createStatusText(recorder.outcome(), qs(request.projectDirectory)));
+}
+
+// A request with problems is not created: the problem box lists them and the status line names the
+// first. (The create command would refuse it too, with the problems as plain lines.)
+bool TForm1::refuseInvalidRequest(const ProjectRequest& request) {
+  const CompilerTarget* target = findCompilerTarget(request.compiler);
+  if (target == nullptr) return false;
+  const std::vector<RequestProblem> problems = validateRequest(request, *target);
+  if (problems.empty()) return false;
+  showStatus(problemStatusText(problems));
+  showProblemMessage(this, problemHeading(problems.size()), problemMessages(problems), kWindowCaption);
+  return true;
 }
 
 void TForm1::showStatus(const QString& text) { statusBar_->showMessage(text); }
@@ -678,17 +744,22 @@ void TForm1::ValueListEditorDeviceKeyUp(SettingsGrid* grid, int keyCode) {
       grid->setCurrentCellAfterEditing(grid->rowCount(), 0);  // a new row at the end
       break;
     case GridKeyEffect::ShowValueType:
-      editValueType_->setText(qs(GetValueType(value)));
+      showValueType(grid);
       break;
     case GridKeyEffect::None:
       break;
   }
 }
 
-void TForm1::ValueListEditorDeviceClick(SettingsGrid* grid) {
+void TForm1::ValueListEditorDeviceClick(SettingsGrid* grid) { showValueType(grid); }
+
+// The read-out belongs to the two settings grids beside it and follows their current cell: the
+// type the current row's value will get, nothing while the value is empty.
+void TForm1::showValueType(SettingsGrid* grid) {
+  if (grid != valueListEditorDevice_ && grid != valueListEditorChannels_) return;
   const int row = grid->currentRow();
-  if (row < 0) return;
-  editValueType_->setText(qs(GetValueType(ss(grid->cellText(row, 1)))));
+  const QString value = row < 0 ? QString() : grid->cellText(row, 1);
+  editValueType_->setText(value.isEmpty() ? QString() : qs(GetValueType(ss(value))));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -80,6 +80,7 @@ class TForm1 final : public QWidget {
   void editSerialNumberEdited();
   void ButtonSaveRequestClick();
   void ButtonOpenRequestClick();
+  void ButtonOpenProjectClick();
   // Marks every control whose value the request validation finds a problem in.
   void markInvalidFields();
 
@@ -104,6 +105,7 @@ class TForm1 final : public QWidget {
   void FormCreate(const QStringList& arguments);
   void runBatchMode();
   void clearAttention(QLineEdit* edit);
+  void showValueType(SettingsGrid* grid);
   // Puts the request's names, directories, device properties and instance mode into their
   // controls (at start-up and when a request is opened); the serial field follows from them.
   void showDeviceValues(const ProjectRequest& request);
@@ -111,7 +113,10 @@ class TForm1 final : public QWidget {
   QString requestFileStartPath() const;
   bool saveRequestFile(const QString& path);
   bool openRequestFile(const QString& path);
+  // Fills the window from a project record; the project directory is the record's directory.
+  bool openProjectRecord(const QString& path);
   void showStatus(const QString& text);
+  bool refuseInvalidRequest(const ProjectRequest& request);
   void connectFieldMarking();
 
   Platform& platform_;
@@ -169,6 +174,7 @@ class TForm1 final : public QWidget {
   QPushButton* buttonGeneratePluginProject_ = nullptr;
   QPushButton* buttonSaveRequest_ = nullptr;
   QPushButton* buttonOpenRequest_ = nullptr;
+  QPushButton* buttonOpenProject_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
 };
 

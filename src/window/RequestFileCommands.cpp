@@ -19,6 +19,7 @@
 #include "RequestError.h"
 #include "RequestJson.h"
 #include "actions/ActionCatalog.h"
+#include "record/ProjectRecord.h"
 #include "request/Startup.h"
 
 namespace vlm {
@@ -27,6 +28,8 @@ namespace {
 const QString kRequestFileFilter = QStringLiteral("Request files (*.json);;All files (*)");
 const QString kSaveTitle = QStringLiteral("Save request");
 const QString kOpenTitle = QStringLiteral("Open request");
+const QString kProjectRecordFilter = QStringLiteral("Project records (*.vlmproject);;All files (*)");
+const QString kOpenProjectTitle = QStringLiteral("Open project");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -86,6 +89,40 @@ void TForm1::ButtonOpenRequestClick() {
   const QString path =
       chooseFile(this, FileChoice::Open, kOpenTitle, requestFileStartPath(), kRequestFileFilter);
   if (!path.isEmpty()) openRequestFile(path);
+}
+
+void TForm1::ButtonOpenProjectClick() {
+  const QString path = chooseFile(this, FileChoice::Open, kOpenProjectTitle, editProjectDirectory_->text(),
+                                  kProjectRecordFilter);
+  if (!path.isEmpty()) openProjectRecord(path);
+}
+
+bool TForm1::openProjectRecord(const QString& path) {
+  const auto refuse = [&](const QString& why) {
+    showModalMessage(this, QStringLiteral("The project %1 was not opened: %2").arg(path, why), kOpenProjectTitle);
+    showStatus(QStringLiteral("Project not opened"));
+    return false;
+  };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+  const QByteArray bytes = file.readAll();
+  ProjectRequest request = startupRequest(platform_);
+  try {
+    const ProjectRecord record = parseProjectRecord(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    applyRequestJson(record.requestJson, request);
+  } catch (const ProjectRecordError& error) {
+    return refuse(QString::fromStdString(error.what()));
+  } catch (const RequestError& error) {
+    return refuse(QString::fromStdString(error.what()));
+  }
+  // The project is where its record is, wherever it was created.
+  request.projectDirectory = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString();
+  if (const auto problem = whatTheWindowCannotHold(request, *comboBoxCompiler_, *comboBoxPluginCategory_)) {
+    return refuse(*problem);
+  }
+  applyRequest(request);
+  showStatus(QStringLiteral("Project opened from %1").arg(path));
+  return true;
 }
 
 bool TForm1::saveRequestFile(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include "request/GridRules.h"
@@ -14,7 +15,7 @@ namespace {
 // Cell editors write their text into the cell at every change, so that the grid's rules always
 // see what is being typed.
 // The grid also watches the editors' key releases, which do not reach it on their own.
-// Tab and Shift+Tab in an editor hand its text over, close it and leave the grid.
+// Tab and Shift+Tab in an editor hand its text over, close it and move on as they do in the grid.
 class LiveCommitDelegate final : public QStyledItemDelegate {
  public:
   explicit LiveCommitDelegate(SettingsGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -26,7 +27,8 @@ class LiveCommitDelegate final : public QStyledItemDelegate {
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        grid_->leaveGrid(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+        grid_->tabToNextCell(key->key() == Qt::Key_Tab &&
+                             !key->modifiers().testFlag(Qt::ShiftModifier));
         return true;
       }
     }
@@ -42,6 +44,15 @@ class LiveCommitDelegate final : public QStyledItemDelegate {
       connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
     }
     return editor;
+  }
+
+  // The cell was just written from this very editor: setting the same text again would move the
+  // cursor to the end in the middle of typing.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      if (line->text() == index.data(Qt::EditRole).toString()) return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
   }
 
  private:
@@ -67,12 +78,19 @@ SettingsGrid::SettingsGrid(const QString& firstTitle, const QString& secondTitle
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
+  // A click on the current cell opens its editor in mouseReleaseEvent, at once: the view's own
+  // trigger for it waits for a possible double click and drops the keys typed meanwhile.
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
-  // Tab moves on to the next control, as everywhere else in the window.
+                  QAbstractItemView::DoubleClicked);
+  // Tab walks the cells in focusNextPrevChild, and leaves the grid past its last cell.
   setTabKeyNavigation(false);
   setItemDelegate(new LiveCommitDelegate(this));
   for (int column = 0; column < 2; ++column) setItem(0, column, new QTableWidgetItem);
+
+  connect(this, &QTableWidget::currentCellChanged, this, &SettingsGrid::currentValueChanged);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+    if (changed->row() == currentRow()) emit currentValueChanged();
+  });
 
   setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(addGridAction(this, tr("Insert row"), QKeySequence(Qt::Key_Insert)),
@@ -84,7 +102,7 @@ SettingsGrid::SettingsGrid(const QString& firstTitle, const QString& secondTitle
   connect(addGridAction(this, tr("Move row down"), QKeySequence(Qt::CTRL | Qt::Key_Down)),
           &QAction::triggered, this, [this] { moveCurrentRow(1); });
   setToolTip(tr("Enter: next cell, or a new row after the last one\n"
-                "Tab: on to the next control\n"
+                "Tab / Shift+Tab: next / previous cell, out of the grid past its end\n"
                 "Insert: insert row    Ctrl+Delete: delete row\n"
                 "Ctrl+Up / Ctrl+Down: move row"));
 }
@@ -163,7 +181,45 @@ void SettingsGrid::moveCurrentRow(int delta) {
   setCurrentCell(target, column);
 }
 
-void SettingsGrid::leaveGrid(bool forward) { focusNextPrevChild(forward); }
+void SettingsGrid::leaveGrid(bool forward) { QTableWidget::focusNextPrevChild(forward); }
+
+void SettingsGrid::tabToNextCell(bool forward) {
+  const int row = currentRow();
+  const int cell = row * 2 + currentColumn() + (forward ? 1 : -1);
+  if (row < 0 || currentColumn() < 0 || cell < 0 || cell >= rowCount() * 2) {
+    leaveGrid(forward);
+    return;
+  }
+  setCurrentCell(cell / 2, cell % 2);
+  setFocus(Qt::TabFocusReason);
+}
+
+bool SettingsGrid::focusNextPrevChild(bool next) {
+  if (!isVisible()) return QTableWidget::focusNextPrevChild(next);
+  tabToNextCell(next);
+  return true;
+}
+
+void SettingsGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  emit currentValueChanged();
+}
+
+void SettingsGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  const bool onCurrent = pressed.isValid() && pressed == currentIndex() && state() != EditingState;
+  pressedCurrentCell_ = onCurrent && event->button() == Qt::LeftButton ? pressed : QModelIndex();
+  QTableWidget::mousePressEvent(event);
+}
+
+void SettingsGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  const QModelIndex released = indexAt(event->position().toPoint());
+  if (pressedCurrentCell_.isValid() && released == pressedCurrentCell_ && state() != EditingState) {
+    edit(released);
+  }
+  pressedCurrentCell_ = QModelIndex();
+}
 
 void SettingsGrid::setCurrentCellAfterEditing(int row, int column) {
   QMetaObject::invokeMethod(

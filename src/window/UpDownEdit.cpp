@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace vlm {
@@ -27,6 +28,8 @@ UpDownEdit::UpDownEdit(const QString& editName, const QString& spinnerName, int 
   edit_ = new QLineEdit(this);
   edit_->setObjectName(editName);
   edit_->setMaxLength(2);
+  connect(edit_, &QLineEdit::inputRejected, this, &UpDownEdit::refuseInput);
+  setToolTip(QStringLiteral("A whole number from %1 to %2; Up and Down step it").arg(minimum).arg(maximum));
   edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
   edit_->installEventFilter(this);
 
@@ -61,6 +64,18 @@ void UpDownEdit::setText(const QString& text) {
   bool isNumber = false;
   const int value = text.toInt(&isNumber);
   if (isNumber) position_ = qBound(minimum_, value, maximum_);
+}
+
+QString UpDownEdit::refusalReason() const {
+  return QStringLiteral("at most %1: the field takes %2 characters, the next one was not taken")
+      .arg(maximum_)
+      .arg(edit_->maxLength());
+}
+
+void UpDownEdit::refuseInput() {
+  const QString reason = refusalReason();
+  QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), reason, edit_);
+  emit inputRefused(reason);
 }
 
 void UpDownEdit::stepBy(int steps) {

@@ -1,7 +1,8 @@
 #pragma once
 // A short edit with an up-down spinner beside it. The edit takes any text of up to two characters;
-// the spinner steps its position within the range and writes it into the edit, starting from the
-// edit's number when it holds one.
+// a character past those is refused visibly: a tooltip at the edit says why, and inputRefused
+// passes the same reason on (for the window's status line). The spinner steps its position within
+// the range and writes it into the edit, starting from the edit's number when it holds one.
 #include <QWidget>
 
 class QLineEdit;
@@ -20,6 +21,12 @@ class UpDownEdit final : public QWidget {
   QString text() const;
   void setText(const QString& text);
 
+  // "at most 99: the field takes two digits, the third was not taken"
+  QString refusalReason() const;
+
+ signals:
+  void inputRefused(const QString& reason);
+
  public slots:
   void stepBy(int steps);
 
@@ -27,6 +34,8 @@ class UpDownEdit final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void refuseInput();
+
   QLineEdit* edit_;
   QWidget* spinner_;
   int minimum_;

@@ -83,7 +83,7 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
             row.request.substr(1));
     EXPECT_EQ(result.exitCode, 0) << row.name << ": " << result.err;
     const fs::path file = projectDir / utf8Path(row.fileName);
-    EXPECT_EQ(lastLine(result.out), "Creating file " + utf8Text(file)) << row.name;
+    EXPECT_NE(result.out.find("Creating file " + utf8Text(file) + "\n"), std::string::npos) << row.name;
     EXPECT_TRUE(slurp(file) == row.bytes) << row.name;
   }
 }
@@ -126,7 +126,7 @@ TEST_F(FaultsTest, ProjectDirectoryBelowAFileFails) {
   }
 }
 
-TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplaced) {
+TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplacedBesideACopy) {
   write(projectDir / "notes.txt", "the user's notes");
   write(projectDir / "Cam.vcproj", "the user's project");
   write(projectDir / "res/icon.ico", "the user's icon");
@@ -135,8 +135,9 @@ TEST_F(FaultsTest, UsersOwnFilesStayAndSameNamedFilesAreReplaced) {
   EXPECT_EQ(slurp(projectDir / "notes.txt"), "the user's notes");
   EXPECT_EQ(slurp(projectDir / "res/icon.ico"), "the user's icon");
   EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "Cam|Enter_Serial_Number_of_plugin");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp",
-                                                        "notes.txt", "res", "res/icon.ico"}));
+  EXPECT_EQ(slurp(projectDir / "Cam.vcproj.orig"), "the user's project");
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.orig", "Cam.vlmproject",
+                                                        "PluginActions.cpp", "notes.txt", "res", "res/icon.ico"}));
 }
 
 TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
@@ -150,6 +151,7 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
       {"empty template directory",
        [](const fs::path& dir) { for (const auto& e : fs::directory_iterator(dir)) fs::remove(e); },
        0, {}},
+      // A run that stops on the way records nothing: the next one finds no record.
       {"sub-directory", [](const fs::path& dir) { write(dir / "res/icon.ico", "i"); },
        1, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}},
       {"zero-byte files",
@@ -157,7 +159,7 @@ TEST_F(FaultsTest, TemplateTreesThatAreNotAsExpected) {
          write(dir / "VlmPluginVC9_0.vcproj", "");
          write(dir / "empty.txt", "");
        },
-       0, {"Cam.cpp", "Cam.vcproj", "PluginActions.cpp", "empty.txt"}},
+       0, {"Cam.cpp", "Cam.vcproj", "Cam.vlmproject", "PluginActions.cpp", "empty.txt"}},
   };
   for (const Row& row : rows) {
     fs::remove_all(templateDir);

@@ -53,7 +53,8 @@ TEST_F(FaultsTest, WriteThatFailsHalfWayLeavesTheUsersFile) {
   EXPECT_EQ(result.exitCode, 1) << result.err;
   EXPECT_EQ(lastLine(result.out), error());
   EXPECT_EQ(slurp(projectDir / "Cam.vcproj"), "the user's project");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  // The copy of the user's file, made before the write, stays; no record of a failed run.
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.orig", "PluginActions.cpp"}));
 }
 
 // A log that cannot be written (standard output on a full disk) is a failure of the run.
@@ -76,13 +77,16 @@ std::map<std::string, std::string> contents(const fs::path& root) {
   return files;
 }
 
-// A second create over files the user edited: refused with exit 3 and a list of them, nothing
-// written; the dry run tells per file what would happen; --force replaces them.
-TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
+// A second create over files the user edited in a project without a record (made by an earlier
+// version, or the record deleted): refused with exit 3 and a list of them, nothing written; the
+// dry run answers as the real run and tells per file what would happen; --force replaces them and
+// keeps the user's files beside them.
+TEST_F(FaultsTest, EditedFilesWithoutARecordAreReplacedOnlyWithForce) {
   const CliResult first = run();
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const std::map<std::string, std::string> generated = contents(projectDir);
   EXPECT_EQ(run().exitCode, 0);  // the same files again are no change
+  fs::remove(projectDir / "Cam.vlmproject");
 
   write(projectDir / "Cam.cpp", "// the user's main source");
   write(projectDir / "PluginActions.cpp", "// the user's actions");
@@ -97,11 +101,11 @@ TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
   EXPECT_EQ(contents(projectDir), edited);  // byte for byte
 
   const CliResult dryRun = run("--dry-run");
-  EXPECT_EQ(dryRun.exitCode, 0);
-  EXPECT_EQ(dryRun.out, first.out);  // the log is the log of a real run
-  for (const std::string& line : {"would replace (changed) " + (projectDir / "Cam.cpp").string(),
-                                  "would replace (changed) " + (projectDir / "PluginActions.cpp").string(),
-                                  "identical " + (projectDir / "Cam.vcproj").string()}) {
+  EXPECT_EQ(dryRun.exitCode, 3);  // as the real run
+  EXPECT_EQ(dryRun.out, refused.out);
+  for (const std::string& line : {"would replace (changed, no record) " + (projectDir / "Cam.cpp").string(),
+                                  "would replace (changed, no record) " + (projectDir / "PluginActions.cpp").string(),
+                                  "up to date " + (projectDir / "Cam.vcproj").string()}) {
     EXPECT_NE(dryRun.err.find("vlm-create: " + line + "\n"), std::string::npos) << line << "\n" << dryRun.err;
   }
   EXPECT_EQ(contents(projectDir), edited);
@@ -113,8 +117,17 @@ TEST_F(FaultsTest, EditedFilesAreReplacedOnlyWithForce) {
 
   const CliResult forced = run("--force");
   EXPECT_EQ(forced.exitCode, 0) << forced.err;
-  EXPECT_EQ(forced.out, first.out);
-  EXPECT_EQ(contents(projectDir), generated);
+  for (const std::string& line : {"Replacing file " + (projectDir / "Cam.cpp").string(),
+                                  "Keeping your version as " + (projectDir / "Cam.cpp.orig").string(),
+                                  "Creating file " + (projectDir / "Cam.vcproj").string()}) {
+    EXPECT_NE(forced.out.find(line + "\n"), std::string::npos) << line << "\n" << forced.out;
+  }
+  std::map<std::string, std::string> expected = generated;
+  expected["Cam.cpp.orig"] = edited.at("Cam.cpp");
+  expected["PluginActions.cpp.orig"] = edited.at("PluginActions.cpp");
+  std::map<std::string, std::string> after = contents(projectDir);
+  after["Cam.vlmproject"] = expected["Cam.vlmproject"];  // a new record, with a seed of its own
+  EXPECT_EQ(after, expected);
 }
 
 // Links at the names the run writes, and files of the user's named like staging files: nothing
@@ -140,8 +153,11 @@ TEST_F(FaultsTest, LinksInTheProjectDirectoryLeadNoWriteOutside) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(projectDir)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vcproj.vlm-partial", "PluginActions.cpp",
+  // What was at the linked names is kept beside them as the user's version, a file of its own.
+  EXPECT_EQ(names, (std::vector<std::string>{"Cam.cpp", "Cam.cpp.orig", "Cam.vcproj", "Cam.vcproj.vlm-partial",
+                                             "Cam.vlmproject", "PluginActions.cpp", "PluginActions.cpp.orig",
                                              "PluginActions.cpp.vlm-partial"}));
+  EXPECT_FALSE(fs::is_symlink(projectDir / "Cam.cpp.orig"));
   EXPECT_TRUE(fs::is_symlink(projectDir / "Cam.vcproj.vlm-partial"));
 }
 
@@ -160,7 +176,7 @@ TEST_F(FaultsTest, RunWaitsForAnotherRunIntoTheSameDirectory) {
   waiting.join();
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "vlm-create: waiting for another run that writes into " + projectDir.string() + "\n");
-  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "PluginActions.cpp"}));
+  EXPECT_EQ(tree(projectDir), (std::vector<std::string>{"Cam.cpp", "Cam.vcproj", "Cam.vlmproject", "PluginActions.cpp"}));
 }
 
 // Two runs with different requests into one directory, at the same time: each file, and the

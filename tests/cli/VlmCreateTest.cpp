@@ -40,7 +40,8 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
             "Creating file " + inDirectory(dir, "Cam.cpp") + "\n"
             "Creating file " + inDirectory(dir, "Cam.vcproj") + "\n"
             "SDK Path: sdk\n\nCreating directory " + dir + "\n"
-            "Creating file " + inDirectory(dir, "CamDialog.vcproj") + "\n");
+            "Creating file " + inDirectory(dir, "CamDialog.vcproj") + "\n"
+            "Recording the project in " + inDirectory(dir, "Cam.vlmproject") + "\n");
   EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
 }
 

@@ -1,10 +1,12 @@
 // The window marks invalid fields as the user types and shows every problem of a create in one
-// box, writing nothing.
+// box with a heading, and the first of them in the status line, writing nothing.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -38,7 +40,9 @@ class FieldMarkingTest : public QObject {
   void invalidTextMarksTheFieldWithItsReason();
   void projectNameRuleFollowsTheCompiler();
   void invalidGridCellIsMarked();
+  void createShowsEveryProblemInOneBoxAndWritesNothing_data();
   void createShowsEveryProblemInOneBoxAndWritesNothing();
+  void problemBoxHasAWarningIconAndAHeading();
 
  private:
   template <typename T>
@@ -122,16 +126,67 @@ void FieldMarkingTest::invalidGridCellIsMarked() {
   QCOMPARE(grid->item(0, 1)->background().style(), Qt::NoBrush);
 }
 
+void FieldMarkingTest::createShowsEveryProblemInOneBoxAndWritesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("videoChannels");
+  QTest::addColumn<QString>("inputChannels");
+  QTest::addColumn<QStringList>("reasons");
+  QTest::addColumn<QString>("heading");
+  QTest::addColumn<QString>("more");
+  QTest::addRow("one") << "CON" << "1" << "0" << QStringList{"reserved device name"}
+                       << "The project cannot be created: 1 problem" << "";
+  QTest::addRow("two") << "CON" << "x1" << "0" << QStringList{"reserved device name", "video channels"}
+                       << "The project cannot be created: 2 problems" << " (and 1 more problem)";
+  QTest::addRow("three") << "" << "x1" << "-5"
+                         << QStringList{"project name is empty", "video channels", "input channels"}
+                         << "The project cannot be created: 3 problems" << " (and 2 more problems)";
+}
+
 void FieldMarkingTest::createShowsEveryProblemInOneBoxAndWritesNothing() {
-  test::retype(child<QLineEdit>("editProjectName"), QStringLiteral("CON"));
-  test::retype(child<QLineEdit>("editVideoChannels"), QStringLiteral("x1"));
+  QFETCH(QString, name);
+  QFETCH(QString, videoChannels);
+  QFETCH(QString, inputChannels);
+  QFETCH(QStringList, reasons);
+  QFETCH(QString, heading);
+  QFETCH(QString, more);
+  struct Box {
+    QString heading;
+    QStringList lines;
+  };
+  QList<Box> boxes;
+  setProblemMessageFunction([&](QWidget*, const QString& shownHeading, const QStringList& lines, const QString&) {
+    boxes.append({shownHeading, lines});
+  });
+  test::retype(child<QLineEdit>("editProjectName"), name);
+  test::retype(child<QLineEdit>("editVideoChannels"), videoChannels);
+  test::retype(child<QLineEdit>("editInputChannels"), inputChannels);
   QTest::mouseClick(child<QPushButton>("ButtonGeneratePluginProject"), Qt::LeftButton);
-  QCOMPARE(messages_.size(), 1);
-  const QStringList lines = messages_.first().split(QLatin1Char('\n'));
-  QCOMPARE(lines.size(), 2);
-  QVERIFY2(lines[0].contains(QLatin1String("reserved device name")), qPrintable(lines[0]));
-  QVERIFY2(lines[1].contains(QLatin1String("video channels")), qPrintable(lines[1]));
+  setProblemMessageFunction({});
+
+  QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes.first().heading, heading);
+  const QStringList& lines = boxes.first().lines;
+  QCOMPARE(lines.size(), reasons.size());
+  for (int i = 0; i < reasons.size(); ++i) QVERIFY2(lines[i].contains(reasons[i]), qPrintable(lines[i]));
+  // The status line: the first problem as a sentence, and how many more there are.
+  QString first = lines.first();
+  first[0] = first[0].toUpper();
+  QCOMPARE(child<QStatusBar>("statusBar")->currentMessage(), first + more);
   QVERIFY(!QDir(projectDir()).exists());
+}
+
+void FieldMarkingTest::problemBoxHasAWarningIconAndAHeading() {
+  const std::unique_ptr<QMessageBox> box =
+      problemBox(window_.get(), QStringLiteral("The project cannot be created: 2 problems"),
+                 {QStringLiteral("project name \"<a>\" holds \"<\""), QStringLiteral("second")},
+                 QStringLiteral("Caption"));
+  QCOMPARE(box->icon(), QMessageBox::Warning);
+  QCOMPARE(box->windowTitle(), QStringLiteral("Caption"));
+  QCOMPARE(box->text(), QStringLiteral("<b>The project cannot be created: 2 problems</b>"));
+  // Each problem on a line of its own, its characters shown as they are.
+  QCOMPARE(box->informativeText(),
+           QStringLiteral("project name &quot;&lt;a&gt;&quot; holds &quot;&lt;&quot;<br>second"));
 }
 
 QTEST_MAIN(FieldMarkingTest)

@@ -3,9 +3,11 @@
 // choosers, saved and opened request files, and the start of the program.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,11 +64,18 @@ class WindowConvenienceTest : public QObject {
   void selectButtonsActOnTheShownRowsAndSaySo();
   void tickCountPerList();
   void actionTooltipsShowTheCatalogsParameters();
-  void tabLeavesTheGridFromACellAndFromAnEditor();
+  void filteringKeepsTheWindowsWidthAndTheListsShareIt();
+  void listHeadersSayWhatEachListMeans();
+  void nothingIsCutOffAt1366x768();
+  void keysTypedRightAfterAClickArrive_data();
+  void keysTypedRightAfterAClickArrive();
+  void tabWalksTheCellsAndLeavesAfterTheLast();
+  void typeReadoutFollowsTheCurrentCell();
   void gridButtonsAddDeleteAndMoveRows();
   void statusLineAfterACreate();
   void statusLineNamesTheErrorLinesOfAFailedWrite();
   void browseStartsAtTheFieldsFolder();
+  void instanceModeIsOfferedWithWhatEachModeMeans();
   void savedRequestOpensIntoTheSameWindowState();
   void savedRequestIsOneVlmCreateRuns();
   void openRefusesAFileTheWindowCannotHold_data();
@@ -289,47 +298,270 @@ void WindowConvenienceTest::actionTooltipsShowTheCatalogsParameters() {
   QVERIFY(child<QListWidget>("checkListBoxActions")->item(2)->toolTip().isEmpty());
 }
 
+namespace {
+
+// Lets the layouts catch up with what changed, as the event loop does before the next paint.
+void settleLayouts() {
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
+
+void WindowConvenienceTest::filteringKeepsTheWindowsWidthAndTheListsShareIt() {
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(1);
+  settleLayouts();
+  const int width = window_->width();
+  auto* local = child<QListWidget>("checkListBoxActions")->parentWidget();
+  auto* hooked = child<QListWidget>("checkListBoxHookActions")->parentWidget();
+  const auto checkWidths = [&](const QString& state) {
+    settleLayouts();
+    QVERIFY2(window_->width() == width, qPrintable(state + QStringLiteral(": %1 wide, was %2").arg(window_->width()).arg(width)));
+    QVERIFY2(qAbs(local->width() - hooked->width()) <= 1,
+             qPrintable(state + QStringLiteral(": lists %1 and %2 wide").arg(local->width()).arg(hooked->width())));
+  };
+  checkWidths(QStringLiteral("at the start"));
+  for (const QString& filter : {QStringLiteral("user"), QStringLiteral("a"), QStringLiteral("hook"),
+                                QStringLiteral("no such action"), QString()}) {
+    setFilter(filter);
+    checkWidths(QStringLiteral("filter \"%1\"").arg(filter));
+  }
+  setFilter(QStringLiteral("e"));
+  QTest::mouseClick(child<QPushButton>("ButtonSelectActions"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>("ButtonSelectHookActions"), Qt::LeftButton);
+  checkWidths(QStringLiteral("every shown action ticked"));
+
+  // A width the user chose stays too.
+  window_->resize(1200, window_->height());
+  settleLayouts();
+  setFilter(QStringLiteral("viewer"));
+  settleLayouts();
+  QCOMPARE(window_->width(), 1200);
+  QVERIFY(qAbs(local->width() - hooked->width()) <= 1);
+}
+
+void WindowConvenienceTest::listHeadersSayWhatEachListMeans() {
+  window_ = openWindow(platform_);
+  struct Header {
+    const char* group;
+    QString title;
+    QStringList says;
+  };
+  const Header headers[] = {
+      {"groupLocalActions", QStringLiteral("Velmorand Plugin Local Actions"),
+       {QStringLiteral("the host addresses to this plugin's own device or\nchannels"),
+        QStringLiteral("CameraDayNightMode"), QStringLiteral("handlers named On<Action>"),
+        QStringLiteral("local channel first")}},
+      {"groupHookedActions", QStringLiteral("Velmorand Hooked Global Actions"),
+       {QStringLiteral("global actions of the host that the plugin listens in on"),
+        QStringLiteral("whatever device they are for"), QStringLiteral("ViewerConnected"),
+        QStringLiteral("enables hook actions"), QStringLiteral("named OnHook<Action>")}},
+  };
+  for (const Header& header : headers) {
+    auto* group = child<QGroupBox>(header.group);
+    QCOMPARE(group->title(), header.title);
+    for (const QString& words : header.says) QVERIFY2(group->toolTip().contains(words), qPrintable(words));
+  }
+}
+
+// Every page at 1366x768: each button, label, box and field gets at least the width and height it
+// needs to show its text.
+void WindowConvenienceTest::nothingIsCutOffAt1366x768() {
+  window_ = openWindow(platform_);
+  window_->resize(1366, 768);
+  auto* tabs = child<QTabWidget>("pageControl");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    setFilter(page == 1 ? QStringLiteral("viewer") : QString());
+    settleLayouts();
+    QCOMPARE(window_->size(), QSize(1366, 768));
+    const QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+      if (!widget->isVisible()) continue;
+      if (!qobject_cast<QPushButton*>(widget) && !qobject_cast<QCheckBox*>(widget) &&
+          !qobject_cast<QLabel*>(widget) &&
+          !qobject_cast<QComboBox*>(widget) && !qobject_cast<QLineEdit*>(widget)) {
+        continue;
+      }
+      const QSize needed = widget->minimumSizeHint();
+      QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
+               qPrintable(QStringLiteral("page %1: %2 \"%3\" is %4x%5, needs %6x%7")
+                              .arg(page).arg(QString::fromLatin1(widget->metaObject()->className()),
+                                             widget->objectName())
+                              .arg(widget->width()).arg(widget->height())
+                              .arg(needed.width()).arg(needed.height())));
+      const QRect inWindow(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+      QVERIFY2(window_->rect().contains(inWindow), qPrintable(widget->objectName()));
+    }
+  }
+}
+
 // ---- The settings grids ----
 
-void WindowConvenienceTest::tabLeavesTheGridFromACellAndFromAnEditor() {
+namespace {
+
+void clickCell(SettingsGrid* grid, int row, int column) {
+  const QRect cell = grid->visualRect(grid->model()->index(row, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Types key by key into whatever has the focus, as a keyboard does: the first key of a cell opens
+// its editor, and the next keys go into that editor.
+void typeAtFocus(const QString& text) {
+  for (const QChar character : text) QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
+}
+
+bool focusInside(QWidget* widget) {
+  QWidget* focused = QApplication::focusWidget();
+  return focused == widget || widget->isAncestorOf(focused);
+}
+
+}  // namespace
+
+void WindowConvenienceTest::keysTypedRightAfterAClickArrive_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("device name") << 2 << "ValueListEditorDevice" << 0 << "IPAddress";
+  QTest::newRow("channel value") << 2 << "ValueListEditorChannels" << 1 << "25.5";
+  QTest::newRow("resolution width") << 3 << "ValueListEditorResolutions" << 0 << "1920";
+}
+
+// A click on the highlighted cell of a fresh window, then typing at once: every key arrives.
+void WindowConvenienceTest::keysTypedRightAfterAClickArrive() {
+  QFETCH(int, page);
+  QFETCH(QString, grid);
+  QFETCH(int, column);
+  QFETCH(QString, typed);
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(page);
+  auto* settings = child<SettingsGrid>(qPrintable(grid));
+  settings->setCurrentCell(0, column);
+  clickCell(settings, 0, column);
+  QTest::keyClicks(QApplication::focusWidget(), typed);
+  QCOMPARE(settings->cellText(0, column), typed);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the editor closes
+  QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+  QCOMPARE(settings->cellText(0, column), typed);
+
+  // Keys typed inside a value land where the cursor is.
+  settings->setCurrentCell(0, column);
+  clickCell(settings, 0, column);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+  QCOMPARE(settings->cellText(0, column), QStringLiteral("ab") + typed);
+}
+
+// Tab walks name, value, the next row's name, and leaves the grid after the last cell; Shift+Tab
+// walks back. From a cell editor it keeps the typed text.
+void WindowConvenienceTest::tabWalksTheCellsAndLeavesAfterTheLast() {
   window_ = openWindow(platform_);
   child<QTabWidget>("pageControl")->setCurrentIndex(2);
   auto* grid = child<SettingsGrid>("ValueListEditorDevice");
-  const auto inGrid = [grid] {
-    QWidget* focused = QApplication::focusWidget();
-    return focused == grid || grid->isAncestorOf(focused);
-  };
-
+  grid->appendEmptyRow();
   grid->setFocus();
   grid->setCurrentCell(0, 0);
-  QTest::keyClick(grid, Qt::Key_Tab);
-  QVERIFY(!inGrid());
-  QCOMPARE(grid->currentColumn(), 0);
 
-  // Typing opens an editor; Tab keeps its text and leaves the grid, Shift+Tab as well.
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row;
+    int column;
+  };
+  const Step walk[] = {
+      {Qt::Key_Tab, {}, 0, 1},
+      {Qt::Key_Tab, {}, 1, 0},
+      {Qt::Key_Tab, {}, 1, 1},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 1, 0},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 0, 1},
+      {Qt::Key_Tab, {}, 1, 0},
+      {Qt::Key_Tab, {}, 1, 1},
+  };
+  for (const Step& step : walk) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    QVERIFY(focusInside(grid));
+    QCOMPARE(grid->currentRow(), step.row);
+    QCOMPARE(grid->currentColumn(), step.column);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QVERIFY(!focusInside(grid));
+  QCOMPARE(grid->rowCount(), 2);
+
+  // From an editor: the text stays and Tab goes on to the value cell, where typing goes on.
   grid->setFocus();
-  QTest::keyClick(grid, 'G');  // the first key opens the editor
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ain"));
+  grid->setCurrentCell(0, 0);
+  typeAtFocus(QStringLiteral("Gain"));  // the first key opens the editor
   QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);  // the cell editor
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTRY_VERIFY(!inGrid());
   QCOMPARE(grid->cellText(0, 0), QStringLiteral("Gain"));
-  QCOMPARE(grid->rowCount(), 1);
-
-  grid->setFocus();
-  grid->setCurrentCell(0, 1);
-  QTest::keyClick(grid, Qt::Key_1);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+  QCOMPARE(grid->currentColumn(), 1);
+  typeAtFocus(QStringLiteral("12"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QTRY_VERIFY(!inGrid());
   QCOMPARE(grid->cellText(0, 1), QStringLiteral("12"));
+  QCOMPARE(grid->currentColumn(), 0);
+  QVERIFY(focusInside(grid));
+
+  // Shift+Tab on the first cell leaves the grid backwards.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(!focusInside(grid));
 
   // Enter still follows the grid's rules: on the last row with a name it adds a row.
   grid->setFocus();
-  grid->setCurrentCell(0, 1);
-  QTest::keyClick(grid, Qt::Key_Return);
-  QTRY_COMPARE(grid->rowCount(), 2);
-  QTRY_COMPARE(grid->currentRow(), 1);
+  grid->setCurrentCell(1, 0);
+  typeAtFocus(QStringLiteral("Mode"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid->currentColumn(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid->rowCount(), 3);
+  QTRY_COMPARE(grid->currentRow(), 2);
+}
+
+// The type read-out shows the type of the current row's value, in either grid and column, while
+// typing too; an empty value shows nothing.
+void WindowConvenienceTest::typeReadoutFollowsTheCurrentCell() {
+  window_ = openWindow(platform_);
+  child<QTabWidget>("pageControl")->setCurrentIndex(2);
+  auto* device = child<SettingsGrid>("ValueListEditorDevice");
+  auto* channels = child<SettingsGrid>("ValueListEditorChannels");
+  auto* type = child<QLineEdit>("editValueType");
+  device->setCellText(0, 0, QStringLiteral("Rate"));
+  device->setCellText(0, 1, QStringLiteral("2.5"));
+  device->appendEmptyRow();
+  channels->setCellText(0, 0, QStringLiteral("Name"));
+  channels->setCellText(0, 1, QStringLiteral("Front"));
+
+  struct Visit {
+    SettingsGrid* grid;
+    int row;
+    int column;
+    QString shown;
+  };
+  const Visit visits[] = {
+      {device, 0, 0, QStringLiteral("double")}, {device, 1, 1, QString()},
+      {channels, 0, 1, QStringLiteral("string")}, {device, 0, 1, QStringLiteral("double")},
+      {device, 1, 0, QString()},
+  };
+  for (const Visit& visit : visits) {
+    clickCell(visit.grid, visit.row, visit.column);
+    QCOMPARE(type->text(), visit.shown);
+  }
+
+  // Typing a value shows its type at each key; Enter's new row shows nothing.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  typeAtFocus(QStringLiteral("4"));
+  QCOMPARE(type->text(), QStringLiteral("integer"));
+  typeAtFocus(QStringLiteral("x"));
+  QCOMPARE(type->text(), QStringLiteral("string"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QCOMPARE(type->text(), QString());
+  typeAtFocus(QStringLiteral("7"));
+  device->setCellText(1, 0, QStringLiteral("Gain"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(device->rowCount(), 3);
+  QTRY_COMPARE(device->currentRow(), 2);
+  QCOMPARE(type->text(), QString());
 }
 
 void WindowConvenienceTest::gridButtonsAddDeleteAndMoveRows() {
@@ -451,6 +683,36 @@ void WindowConvenienceTest::browseStartsAtTheFieldsFolder() {
 
 // ---- Request files ----
 
+void WindowConvenienceTest::instanceModeIsOfferedWithWhatEachModeMeans() {
+  window_ = openWindow(platform_);
+  auto* modes = child<QComboBox>("comboBoxInstanceMode");
+  QVERIFY(modes->isVisible());
+  QVERIFY(!modes->isEditable());
+  struct Mode {
+    QString text;
+    QString means;
+  };
+  const Mode expected[] = {
+      {QStringLiteral("Single Instance"), QStringLiteral("one device")},
+      {QStringLiteral("Allow Multiple Instances"), QStringLiteral("further devices")},
+      {QStringLiteral("Multiple Instances with Callback"), QStringLiteral("the callback included")},
+  };
+  QCOMPARE(modes->count(), 3);
+  for (int mode = 0; mode < 3; ++mode) {
+    QCOMPARE(modes->itemText(mode), expected[mode].text);
+    const QString tip = modes->itemData(mode, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(expected[mode].means), qPrintable(tip));
+    QVERIFY(modes->toolTip().contains(expected[mode].text + QStringLiteral(": ") + tip));
+  }
+
+  // Chosen with the keyboard, it is the request's instance mode.
+  modes->setFocus();
+  QTest::keyClick(modes, Qt::Key_Down);
+  QCOMPARE(window_->readRequest().instanceMode, 1);
+  QTest::keyClick(modes, Qt::Key_Down);
+  QCOMPARE(window_->readRequest().instanceMode, 2);
+}
+
 void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   window_ = openWindow(platform_);
   auto* compiler = child<QComboBox>("comboBoxCompiler");
@@ -464,6 +726,7 @@ void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   child<QComboBox>("comboBoxPluginCategory")->setCurrentIndex(2);
   child<QWidget>("checkBoxDualStream")->setProperty("checked", true);
   child<QWidget>("CheckBoxPluginDialogProject")->setProperty("checked", true);
+  child<QComboBox>("comboBoxInstanceMode")->setCurrentIndex(2);
   actionRow("checkListBoxActions", QStringLiteral("CustomAction"))->setCheckState(Qt::Checked);
   actionRow("checkListBoxHookActions", QStringLiteral("UserLogin"))->setCheckState(Qt::Checked);
   auto* device = child<SettingsGrid>("ValueListEditorDevice");
@@ -508,6 +771,9 @@ void WindowConvenienceTest::savedRequestOpensIntoTheSameWindowState() {
   QCOMPARE(child<QPushButton>("ButtonGeneratePluginProject")->text(), QStringLiteral("Create Plugin and Dialog"));
   QVERIFY(child<QComboBox>("comboBoxGuiFramework")->isVisible());
   QCOMPARE(child<QLabel>("labelActionsTicked")->text(), QStringLiteral("1 of 353 ticked"));
+  QCOMPARE(child<QComboBox>("comboBoxInstanceMode")->currentText(),
+           QStringLiteral("Multiple Instances with Callback"));
+  QVERIFY(saved.find("\"instanceMode\": 2") != std::string::npos);
 
   // The opened serial is the user's own: the name no longer rewrites it.
   QTest::keyClicks(child<QLineEdit>("editHardwareSubType"), QStringLiteral("2"));

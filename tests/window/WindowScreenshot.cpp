@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
 
   SystemPlatform platform;
   TForm1 window(platform, {arguments.at(0)});
-  window.resize(1024, 768);
+  window.resize(1366, 768);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 

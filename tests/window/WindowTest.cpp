@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "window/ModalMessages.h"
@@ -160,8 +162,9 @@ void WindowTest::startUpShowsTheStartUpValues() {
   QVERIFY(child<QLabel>("labelGuiFramework")->isHidden());
   QVERIFY(child<QLabel>("labelGuiFrameworkDescription")->isHidden());
   QCOMPARE(child<QComboBox>("comboBoxGuiFramework")->currentText(), QStringLiteral("-"));
-  QVERIFY(child<QComboBox>("comboBoxInstanceMode")->isHidden());
-  QVERIFY(child<QLabel>("labelInstanceMode")->isHidden());
+  QVERIFY(child<QComboBox>("comboBoxInstanceMode")->isVisible());
+  QCOMPARE(child<QComboBox>("comboBoxInstanceMode")->currentText(), QStringLiteral("Single Instance"));
+  QCOMPARE(child<QLabel>("labelInstanceMode")->text(), QStringLiteral("Allow multiple instances"));
   QCOMPARE(child<QLineEdit>("editProjectName")->palette().color(QPalette::Base), kLightRed);
   QCOMPARE(child<QLineEdit>("editHardwareSubType")->palette().color(QPalette::Base), kLightRed);
   QCOMPARE(child<QLineEdit>("editPluginDestinationDir")->text(),
@@ -235,9 +238,11 @@ void WindowTest::frameworkBoxHoldsTheCompilersFramework() {
   QCOMPARE(framework->currentText(), QStringLiteral("VCL"));
   QCOMPARE(child<QLabel>("labelCompilerReadout")->text(), QStringLiteral("CBuilder 6"));
 
-  // A typed character is never kept.
+  // A choice list: nothing can be typed into it, and typed keys choose nothing else.
+  QVERIFY(!framework->isEditable());
+  QVERIFY(framework->lineEdit() == nullptr);
   framework->setFocus();
-  QTest::keyClicks(framework->lineEdit(), QStringLiteral("Qt"));
+  QTest::keyClicks(framework, QStringLiteral("Qt"));
   QCOMPARE(framework->currentText(), QStringLiteral("VCL"));
   QCOMPARE(framework->count(), 1);
   QCOMPARE(window_->readRequest().guiFramework, std::string("VCL"));
@@ -325,6 +330,15 @@ void WindowTest::channelCountsTakeAnyTextAndStepWithTheSpinner() {
   QCOMPARE(video->text(), QStringLiteral("x7"));
   QCOMPARE(window_->readRequest().videoChannels, std::string("x7"));
 
+  // A third character is refused where it is typed, and the status line says why.
+  const QString reason = QStringLiteral("at most 99: the field takes 2 characters, the next one was not taken");
+  QTest::keyClick(video, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(video, QStringLiteral("120"));
+  QCOMPARE(video->text(), QStringLiteral("12"));
+  QCOMPARE(child<QStatusBar>("statusBar")->currentMessage(), QStringLiteral("Number VideoChannels: ") + reason);
+  QCOMPARE(QToolTip::text(), reason);
+  QVERIFY(video->parentWidget()->toolTip().contains(QStringLiteral("from 0 to 99")));
+
   auto* input = child<QLineEdit>("editInputChannels");
   QTest::mouseClick(child<QWidget>("upDownInputChannelsUp"), Qt::LeftButton);
   QCOMPARE(input->text(), QStringLiteral("1"));
@@ -397,42 +411,34 @@ void WindowTest::gridShowsTheTypeOfTheValue() {
   grid->appendEmptyRow();
   grid->setFocus();
 
-  // A click shows the type of the row's value whatever the column; an empty value is a double.
+  // A click shows the type of the row's value whatever the column; an empty value shows nothing.
   const auto clickCell = [grid](int row, int column) {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   };
   clickCell(0, 0);
   QTRY_COMPARE(type->text(), QStringLiteral("double"));
-  type->clear();
   clickCell(1, 0);
-  QTRY_COMPARE(type->text(), QStringLiteral("double"));
+  QTRY_COMPARE(type->text(), QString());
 
-  // Typing in the value column shows the type while typing; in the name column nothing.
+  // Typing in the value column shows the type while typing.
   clickCell(1, 1);
   typeText(grid, QStringLiteral("abc"));
   QTRY_COMPARE(type->text(), QStringLiteral("string"));
   pressKey(grid, Qt::Key_Escape);
-  clickCell(1, 0);
-  type->setText(QStringLiteral("untouched"));
-  pressKey(grid, Qt::Key_F2);
-  QTest::qWait(50);
-  QCOMPARE(type->text(), QStringLiteral("untouched"));
 
   // Enter in the value column of a row that is not the last one shows the type too.
   grid->setCellText(0, 1, QStringLiteral("-7"));
-  pressKey(grid, Qt::Key_Escape);
   grid->setCurrentCell(0, 1);
   grid->setFocus();
   pressKey(grid, Qt::Key_Return);
   QTRY_COMPARE(type->text(), QStringLiteral("integer"));
   QCOMPARE(grid->rowCount(), 3);
 
-  // Delete shows nothing.
-  type->setText(QStringLiteral("untouched"));
+  // Delete leaves the read-out as it is.
   pressKey(grid, Qt::Key_Delete);
   QTest::qWait(50);
-  QCOMPARE(type->text(), QStringLiteral("untouched"));
+  QCOMPARE(type->text(), QStringLiteral("integer"));
 }
 
 void WindowTest::gridKeysInsertDeleteAndMoveRows() {

@@ -1,8 +1,10 @@
 #include "base/Guid.h"
 
+#include <algorithm>
 #include <random>
 
 #include "base/Platform.h"
+#include "base/Sha1.h"
 
 namespace vlm {
 
@@ -19,6 +21,39 @@ std::string formatGuid(const GuidBytes& bytes) {
 
 GuidBytes asRandomGuid(GuidBytes bytes) {
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+  return bytes;
+}
+
+std::optional<GuidBytes> parseGuid(std::string_view text) {
+  if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
+  if (text.size() != 36) return std::nullopt;
+  GuidBytes bytes{};
+  std::size_t digits = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (c != '-') return std::nullopt;
+      continue;
+    }
+    int value = -1;
+    if (c >= '0' && c <= '9') value = c - '0';
+    if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (value < 0) return std::nullopt;
+    bytes[digits / 2] = static_cast<std::uint8_t>(bytes[digits / 2] | (digits % 2 == 0 ? value << 4 : value));
+    ++digits;
+  }
+  return bytes;
+}
+
+GuidBytes nameBasedGuid(const GuidBytes& space, std::string_view name) {
+  std::string input(space.begin(), space.end());
+  input += name;
+  const Sha1Digest digest = sha1(input);
+  GuidBytes bytes{};
+  std::copy_n(digest.begin(), bytes.size(), bytes.begin());
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x50);
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
   return bytes;
 }

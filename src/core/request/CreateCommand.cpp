@@ -1,40 +1,90 @@
 #include "request/CreateCommand.h"
 
-#include <map>
-
+#include "base/Guid.h"
+#include "base/Paths.h"
+#include "record/ProjectRecord.h"
 #include "request/RequestValidation.h"
 #include "templates/Messages.h"
+#include "update/PlanUpdate.h"
 
 namespace vlm {
 namespace {
 
-// The bytes a plan leaves at a path: its own for a filled file, the template's for a copy.
-struct LastWrite {
-  const std::string* bytes = nullptr;  // a filled file
-  const std::string* copiedFrom = nullptr;
-};
+constexpr const char* kPluginRole = "plugin";
+constexpr const char* kDialogRole = "dialog";
 
-FileChange changeAt(const std::string& path, const LastWrite& write, const Platform& platform) {
-  if (!platform.fileExists(path) || platform.directoryExists(path)) return FileChange::Created;
-  const std::optional<std::string> present = platform.readFile(path);
-  if (!present) return FileChange::Replaced;  // unreadable: it cannot be shown to be the same
-  if (write.bytes != nullptr) return *present == *write.bytes ? FileChange::Identical : FileChange::Replaced;
-  const std::optional<std::string> copied = platform.readFile(*write.copiedFrom);
-  return copied && *copied == *present ? FileChange::Identical : FileChange::Replaced;
+// A fresh seed: the 32 hexadecimal digits of a new GUID.
+std::string newSeed(const Platform& platform) {
+  std::string seed;
+  for (char c : platform.newGuid()) {
+    if (c != '{' && c != '}' && c != '-') seed += c;
+  }
+  return seed;
 }
 
-std::vector<TemplateRunPlan> planRuns(const GenerationContext& context, const CompilerTarget& target) {
+// The GUID of one role: the record's, else the one an existing project file holds, else the one
+// the seed names for the role.
+ProjectGuidChoice guidFor(const ProjectRecord& record, const std::string& role) {
+  ProjectGuidChoice choice;
+  if (const auto recorded = record.guids.find(role); recorded != record.guids.end()) choice.recorded = recorded->second;
+  const std::optional<GuidBytes> space = parseGuid(record.seed.substr(0, 8) + "-" + record.seed.substr(8, 4) + "-" +
+                                                   record.seed.substr(12, 4) + "-" + record.seed.substr(16, 4) + "-" +
+                                                   record.seed.substr(20));
+  choice.fallback = formatGuid(nameBasedGuid(space.value_or(GuidBytes{}), role));
+  return choice;
+}
+
+struct PlannedRun {
+  std::string role;
+  TemplateRunPlan plan;
+};
+
+std::vector<PlannedRun> planRuns(const GenerationContext& context, const CompilerTarget& target,
+                                 const ProjectRecord* record) {
   const ProjectRequest& request = context.request;
-  std::vector<TemplateRunPlan> plans;
+  auto guid = [record](const char* role) {
+    return record == nullptr ? std::nullopt : std::optional<ProjectGuidChoice>(guidFor(*record, role));
+  };
+  std::vector<PlannedRun> runs;
   if (request.createPluginProject) {
-    plans.push_back(PlanTemplate(context, request.projectDirectory, target.pluginTemplate,
-                                 target.isDelphi, false));
+    runs.push_back({kPluginRole, PlanTemplate(context, request.projectDirectory, target.pluginTemplate,
+                                              target.isDelphi, false, guid(kPluginRole))});
   }
   if (request.createDialogProject) {
-    plans.push_back(PlanTemplate(context, request.projectDirectory, target.dialogTemplate,
-                                 target.isDelphi, true));
+    runs.push_back({kDialogRole, PlanTemplate(context, request.projectDirectory, target.dialogTemplate,
+                                              target.isDelphi, true, guid(kDialogRole))});
   }
-  return plans;
+  return runs;
+}
+
+// The project directory's record, a new one when there is none; throws ProjectRecordError.
+ProjectRecord recordBefore(const ProjectRequest& request, const Platform& platform) {
+  const std::string path = projectRecordPath(request);
+  if (!platform.fileExists(path)) return ProjectRecord{{}, {}, newSeed(platform), {}, {}};
+  const std::optional<std::string> text = platform.readFile(path);
+  if (!text) throw ProjectRecordError("the project record cannot be read");
+  return parseProjectRecord(*text);
+}
+
+// The record's write, when it changed. It comes after every run, and only after runs that
+// completed: a run stopped on the way leaves the earlier record, whose bases still hold for every
+// file not yet replaced.
+TemplateRunPlan recordWrite(const ProjectRecord& record, const std::string& projectDirectory,
+                            const std::string& path, const Platform& platform) {
+  TemplateRunPlan plan;
+  plan.projectDirectory = projectDirectory;
+  const std::string text = projectRecordText(record);
+  if (platform.readFile(path) == text) return plan;
+  plan.steps.push_back({PlanStep::Kind::LogLine, std::string(kRecordingProjectPrefix) + path, {}});
+  plan.steps.push_back({PlanStep::Kind::WriteFile, path, text});
+  return plan;
+}
+
+bool hasConflicts(const std::vector<PlannedFile>& files) {
+  for (const PlannedFile& file : files) {
+    if (file.change == FileChange::Conflict) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -47,33 +97,17 @@ std::optional<std::string> requestRefusal(const ProjectRequest& request) {
   return problemLines(problems);
 }
 
-std::vector<PlannedFile> plannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform) {
-  std::vector<std::string> order;
-  std::map<std::string, LastWrite> lastWrites;
-  auto note = [&](const std::string& path, LastWrite write) {
-    if (lastWrites.count(path) == 0) order.push_back(path);
-    lastWrites[path] = write;
-  };
-  for (const TemplateRunPlan& plan : plans) {
-    for (const PlanStep& step : plan.steps) {
-      if (step.kind == PlanStep::Kind::WriteFile) note(step.text, {&step.detail, nullptr});
-      if (step.kind == PlanStep::Kind::CopyFile) note(step.text, {nullptr, &step.detail});
-    }
-  }
-  std::vector<PlannedFile> files;
-  for (const std::string& path : order) files.push_back({path, changeAt(path, lastWrites[path], platform)});
-  return files;
+ProjectRequest recordedRequest(ProjectRequest request) {
+  request.projectDirectory.clear();
+  return request;
 }
 
-std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files) {
-  std::vector<std::string> changed;
-  for (const PlannedFile& file : files) {
-    if (file.change == FileChange::Replaced) changed.push_back(file.path);
-  }
-  return changed;
+std::string projectRecordPath(const ProjectRequest& request) {
+  return joinPath(request.projectDirectory, projectRecordFileName(request.projectName));
 }
 
-CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide) {
+CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide,
+                                     const std::optional<RecordKeeping>& keeping) {
   const ProjectRequest& request = context.request;
   if (const auto refusal = requestRefusal(request)) {
     context.host.showMessage(*refusal, std::string(kProgramCaption));
@@ -81,17 +115,43 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
   }
   const CompilerTarget* target = findCompilerTarget(request.compiler);
   if (target == nullptr) return CreateCommandResult::NothingToDo;  // a compiler of no row generates nothing
-  const std::vector<TemplateRunPlan> plans = planRuns(context, *target);
-  if (plans.empty()) return CreateCommandResult::NothingToDo;
+  std::optional<ProjectRecord> record;
+  if (keeping) {
+    try {
+      record = recordBefore(request, context.platform);
+    } catch (const ProjectRecordError& error) {
+      context.host.showMessage(projectRecordPath(request) + ": " + error.what(), std::string(kProgramCaption));
+      return CreateCommandResult::RecordUnreadable;
+    }
+  }
+  std::vector<PlannedRun> runs = planRuns(context, *target, record ? &*record : nullptr);
+  if (runs.empty()) return CreateCommandResult::NothingToDo;
+  std::vector<TemplateRunPlan> plans;
+  for (PlannedRun& run : runs) plans.push_back(std::move(run.plan));
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
-  if (!decide(plannedFiles(plans, context.platform))) return CreateCommandResult::Declined;
-  for (const TemplateRunPlan& plan : plans) CarryOutPlan(plan, context.platform, context.host);
-  return CreateCommandResult::Done;
+  const bool recordKnown = record && !record->files.empty();
+  const std::vector<PlannedFile> files =
+      judgePlannedFiles(plans, context.platform, recordKnown ? &*record : nullptr, keeping.has_value());
+  const std::optional<UpdateRule> rule = decide(files);
+  if (!rule) return CreateCommandResult::Declined;
+  applyUpdateRule(plans, files, *rule, context.platform);
+  bool completed = true;
+  for (const TemplateRunPlan& plan : plans) completed = CarryOutPlan(plan, context.platform, context.host) && completed;
+  if (keeping && completed && !files.empty()) {
+    ProjectRecord after = recordAfterRun(std::move(*record), files);
+    after.toolVersion = keeping->toolVersion;
+    after.requestJson = keeping->requestJson;
+    for (std::size_t i = 0; i < runs.size(); ++i) after.guids[runs[i].role] = plans[i].projectGuid;
+    const TemplateRunPlan write = recordWrite(after, request.projectDirectory, projectRecordPath(request), context.platform);
+    CarryOutPlan(write, context.platform, context.host);
+  }
+  return *rule == UpdateRule::Merge && hasConflicts(files) ? CreateCommandResult::DoneWithConflicts
+                                                           : CreateCommandResult::Done;
 }
 
 void RunCreateCommand(const GenerationContext& context) {
-  RunCreateCommand(context, [](const std::vector<PlannedFile>&) { return true; });
+  RunCreateCommand(context, [](const std::vector<PlannedFile>&) { return UpdateRule::Overwrite; });
 }
 
 }  // namespace vlm

@@ -1,11 +1,14 @@
 #pragma once
-// The create command: the plugin project, then the dialog project, as the request chooses.
+// The create command: the plugin project, then the dialog project, as the request chooses; a
+// project directory that holds the project's record is brought up to date without losing what
+// the developer changed.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "templates/TemplateGenerator.h"
+#include "update/FileUpdate.h"
 
 namespace vlm {
 
@@ -13,41 +16,41 @@ namespace vlm {
 // validation finds, one a line. Nothing is written for a refused request.
 std::optional<std::string> requestRefusal(const ProjectRequest& request);
 
-// What writing a file does to what is at its path now.
-enum class FileChange {
-  Created,    // nothing there yet (or something that is not a file, which the write will fail on)
-  Replaced,   // a file whose bytes differ from what the run writes: the user's changes would go
-  Identical,  // a file that already holds exactly these bytes
+// Asked, once everything is planned and judged and the project directory is held, with every
+// file the command would write: the rule to carry the runs out by, or nothing to write nothing.
+using WriteDecision = std::function<std::optional<UpdateRule>(const std::vector<PlannedFile>& files)>;
+
+// What a generate run keeps in the project record besides the files: the tool's version and the
+// request in its JSON form (which the core does not write itself) as recordedRequest has it.
+struct RecordKeeping {
+  std::string toolVersion;
+  std::string requestJson;
 };
 
-struct PlannedFile {
-  std::string path;
-  FileChange change;
-};
-
-// Every file the plans write, once each, in the order of its first write; a file written twice
-// is judged by what is left after its last write.
-std::vector<PlannedFile> plannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform);
-
-// The paths of the files that would be replaced.
-std::vector<std::string> changedFiles(const std::vector<PlannedFile>& files);
-
-// Asked, once everything is planned and the project directory is held, with every file the
-// command would write; true to go on, false to write nothing.
-using WriteDecision = std::function<bool(const std::vector<PlannedFile>& files)>;
+// The request as the project record keeps it: without the project directory, which is wherever
+// the record is, so that a project copied or checked out elsewhere keeps its record unchanged.
+ProjectRequest recordedRequest(ProjectRequest request);
 
 enum class CreateCommandResult {
-  Done,        // the runs were carried out (each may have logged its own error line)
-  Refused,     // the request cannot be generated; the reason was shown as a message
-  NothingToDo, // no project kind chosen, or no compiler row of that name
-  Declined,    // the decision said no: nothing was written
+  Done,              // the runs were carried out (each may have logged its own error line)
+  DoneWithConflicts, // carried out, and some files hold conflict markers
+  Refused,           // the request cannot be generated; the reason was shown as a message
+  RecordUnreadable,  // the project directory's record is damaged or foreign; the reason was shown
+  NothingToDo,       // no project kind chosen, or no compiler row of that name
+  Declined,          // the decision said no: nothing was written
 };
 
-// Runs the create command. Both runs are planned first; then the project directory is held
-// against other runs of the tool, the decision is asked, and the runs are carried out.
-CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide);
+// Runs the create command. With `keeping`, the project record in the project directory gives the
+// project's GUIDs and each file's base, and is written anew after the runs. Both runs are planned
+// first; then the project directory is held against other runs of the tool, every file judged,
+// the decision asked, and the runs carried out by its rule.
+CreateCommandResult RunCreateCommand(const GenerationContext& context, const WriteDecision& decide,
+                                     const std::optional<RecordKeeping>& keeping = std::nullopt);
 
-// The create command that replaces every file without asking.
+// The create command that replaces every file that differs, without asking and without a record.
 void RunCreateCommand(const GenerationContext& context);
+
+// The path of the project record a request's runs read and write.
+std::string projectRecordPath(const ProjectRequest& request);
 
 }  // namespace vlm

@@ -13,6 +13,7 @@
 #include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
+#include "update/PlanUpdate.h"
 
 namespace vlm {
 namespace {
@@ -81,9 +82,9 @@ std::string asFileNamePart(std::string name) {
 class TemplateWalk {
  public:
   TemplateWalk(const GenerationContext& context, std::string projectDirectory,
-               const TemplateInfo& info, bool isDelphi, bool isDialog)
+               const TemplateInfo& info, bool isDelphi, bool isDialog, ProjectGuidChoice guid)
       : context_(context), info_(info), isDelphi_(isDelphi), isDialog_(isDialog),
-        recorder_(plan_.steps) {
+        guidChoice_(std::move(guid)), recorder_(plan_.steps) {
     plan_.projectDirectory = std::move(projectDirectory);
   }
 
@@ -101,11 +102,13 @@ class TemplateWalk {
   bool fillTextFile(const std::string& name, const std::string& newName,
                     const std::function<std::string(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
+  std::string chooseProjectGuid(const std::vector<std::string>& entries) const;
 
   const GenerationContext& context_;
   const TemplateInfo& info_;
   bool isDelphi_;
   bool isDialog_;
+  ProjectGuidChoice guidChoice_;
   TemplateRunPlan plan_;
   StepRecorder recorder_;
   SdkLocation sdk_;
@@ -127,7 +130,6 @@ TemplateRunPlan TemplateWalk::run() {
   sdk_ = locateSdk(platform);
   templateDir_ = joinPath(sdk_.sdkRoot, nativePath(info_.templateSubdir));
   projectNameInUse_ = context_.request.projectName + (isDialog_ ? "Dialog" : "");
-  projectGuid_ = platform.newGuid();
 
   recorder_.appendLog("Creating directory " + projectDirectory);
   if (!platform.directoryExists(templateDir_)) {
@@ -137,6 +139,8 @@ TemplateRunPlan TemplateWalk::run() {
   plan_.steps.push_back({PlanStep::Kind::ForceDirectory, projectDirectory, {}});
 
   const std::vector<std::string> entries = platform.listDirectory(templateDir_);
+  projectGuid_ = chooseProjectGuid(entries);
+  plan_.projectGuid = projectGuid_;
   for (const std::string& name : entries) {
     if (!treatEntry(name)) {
       plan_.steps.push_back({PlanStep::Kind::EndWithError, {}, {}});
@@ -144,6 +148,22 @@ TemplateRunPlan TemplateWalk::run() {
     }
   }
   return std::move(plan_);
+}
+
+std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entries) const {
+  if (guidChoice_.recorded) return *guidChoice_.recorded;
+  const Platform& platform = context_.platform;
+  for (const std::string& name : entries) {
+    // The GUID lives in the project file itself, never in a per-user file.
+    if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
+    const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
+    if (!platform.fileExists(target)) continue;
+    const std::optional<std::string> existing = platform.readFile(target);
+    const std::optional<std::string> templateText = platform.readFile(joinPath(templateDir_, name));
+    if (!existing || !templateText) continue;
+    if (auto held = guidHeldAtPlaceholder(*templateText, *existing)) return *held;
+  }
+  return guidChoice_.fallback;
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
@@ -244,15 +264,20 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
 }  // namespace
 
 TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string& projectDirectory,
-                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  return TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog).run();
+                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog,
+                             const std::optional<ProjectGuidChoice>& guid) {
+  ProjectGuidChoice choice = guid.value_or(ProjectGuidChoice{std::nullopt, {}});
+  if (!guid) choice.fallback = context.platform.newGuid();
+  return TemplateWalk(context, projectDirectory, templateInfo, isDelphi, isDialog, std::move(choice)).run();
 }
 
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  const TemplateRunPlan plan = PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+  std::vector<TemplateRunPlan> plans = {PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog)};
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
-  CarryOutPlan(plan, context.platform, context.host);
+  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
+  applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);
+  CarryOutPlan(plans.front(), context.platform, context.host);
 }
 
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,

@@ -7,6 +7,7 @@
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
 #include "templates/CompilerTargets.h"
+#include "templates/ProjectGuid.h"
 #include "templates/TemplatePlan.h"
 
 namespace vlm {
@@ -22,12 +23,16 @@ struct GenerationContext {
 
 // Decides everything one run will do, writing nothing: the template directory is listed, every
 // template read and filled, and each log line, message and file becomes a step of the plan.
-// Reads the system through the context's platform; the host is not used.
+// Reads the system through the context's platform; the host is not used. The project GUID is
+// chosen as `guid` says; without a choice, an existing project file's GUID is kept, else a new
+// one drawn.
 TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string& projectDirectory,
-                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);
+                             const TemplateInfo& templateInfo, bool isDelphi, bool isDialog,
+                             const std::optional<ProjectGuidChoice>& guid = std::nullopt);
 
 // Generates one project: plans it, holds the project directory against other runs (waiting for
-// one that writes there, and saying so beside the log), and carries the plan out. Failures become
+// one that writes there, and saying so beside the log), and carries the plan out, replacing every
+// file that differs and leaving alone those that already hold what it generates. Failures become
 // log lines and messages, never exceptions.
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);

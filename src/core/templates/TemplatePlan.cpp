@@ -17,13 +17,14 @@ class PlanRunner {
   PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host)
       : plan_(plan), platform_(platform), host_(host) {}
 
-  void run() {
+  bool run() {
     for (const PlanStep& step : plan_.steps) {
       if (!carryOut(step)) {
         host_.appendLog(std::string(kErrorLinePrefix) + plan_.projectDirectory);
-        return;
+        return false;
       }
     }
+    return !copyFailed_;
   }
 
  private:
@@ -64,17 +65,19 @@ class PlanRunner {
     // A copy that failed is reported, and the walk goes on with the next entry.
     host_.reportBesideLog(failureLine("copy " + from + " to", to, platform_));
     host_.appendLog(std::string(kErrorLinePrefix) + to);
+    copyFailed_ = true;
   }
 
   const TemplateRunPlan& plan_;
   Platform& platform_;
   Host& host_;
+  bool copyFailed_ = false;
 };
 
 }  // namespace
 
-void CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
-  PlanRunner(plan, platform, host).run();
+bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
+  return PlanRunner(plan, platform, host).run();
 }
 
 void ForceProjectDirectory(Platform& platform, const std::string& path, Host* host) {

@@ -28,14 +28,16 @@ struct PlanStep {
 
 struct TemplateRunPlan {
   std::string projectDirectory;
+  std::string projectGuid;  // the GUID the run's project files carry
   std::vector<PlanStep> steps;
 };
 
 // Carries the plan out in order. A file that cannot be written, or a template read that failed
 // while planning, ends the run with "#### Error creating / copying " and the project directory; a
 // failed copy adds the error line with its target and the run goes on. Beside the log, the host
-// hears the path and the system's reason for every failed write and directory creation.
-void CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
+// hears the path and the system's reason for every failed write and directory creation. True when
+// the run logged no error line.
+bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
 
 // Creates the path and every missing parent directory; a directory that cannot be created is
 // passed over (a missing project directory shows up as the failure of the first file written).

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/Guid.h"
+#include "base/Sha1.h"
 #include "base/SystemPlatform.h"
 
 namespace vlm {
@@ -32,6 +33,39 @@ TEST(Guid, TheSystemGivesWellFormedGuidsThatDiffer) {
     seen.insert(guid);
   }
   EXPECT_EQ(seen.size(), 100u);
+}
+
+std::string hex(const Sha1Digest& digest) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::uint8_t byte : digest) text += {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+  return text;
+}
+
+TEST(Guid, Sha1OfTheStandardTestTexts) {
+  EXPECT_EQ(hex(sha1("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+  EXPECT_EQ(hex(sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(hex(sha1("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+            "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
+  EXPECT_EQ(hex(sha1(std::string(1000000, 'a'))), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+}
+
+TEST(Guid, NameBasedGuidsFollowTheStandardAndStayApart) {
+  // The standard's DNS namespace and the name python.org give 886313e1-3b8a-5372-9b90-0c9aee199e5d.
+  const auto dns = parseGuid("6ba7b810-9dad-11d1-80b4-00c04fd430c8");
+  ASSERT_TRUE(dns);
+  EXPECT_EQ(formatGuid(nameBasedGuid(*dns, "python.org")), "{886313E1-3B8A-5372-9B90-0C9AEE199E5D}");
+  EXPECT_EQ(nameBasedGuid(*dns, "plugin"), nameBasedGuid(*dns, "plugin"));
+  EXPECT_NE(nameBasedGuid(*dns, "plugin"), nameBasedGuid(*dns, "dialog"));
+}
+
+TEST(Guid, ReadsOnlyTheFormItWrites) {
+  EXPECT_EQ(formatGuid(*parseGuid("{00112233-4455-6677-8899-aabbccddeeff}")),
+            "{00112233-4455-6677-8899-AABBCCDDEEFF}");
+  for (const char* bad : {"", "{}", "00112233-4455-6677-8899-AABBCCDDEEF", "{00112233-4455-6677-8899-AABBCCDDEEFG}",
+                          "{00112233+4455-6677-8899-AABBCCDDEEFF}", "{00112233-4455-6677-8899-AABBCCDDEEFF"}) {
+    EXPECT_FALSE(parseGuid(bad)) << bad;
+  }
 }
 
 }  // namespace

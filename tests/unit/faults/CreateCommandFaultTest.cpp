@@ -14,6 +14,7 @@
 #include "base/Paths.h"
 #include "codegen/CodeTemplates.h"
 #include "request/CreateCommand.h"
+#include "update/PlanUpdate.h"
 #include "support/FakePlatform.h"
 #include "unit/faults/FakeSdkPaths.h"
 
@@ -41,15 +42,17 @@ class CreateCommandFaultTest : public ::testing::Test {
     request.createDialogProject = true;
   }
 
-  // Runs the create command; the decision records what it was shown and, when a file would be
-  // replaced, answers `replace`.
+  // Runs the create command; the decision records what it was shown and, when a changed file is
+  // in the way, answers `replace` (the generated side, the user's file kept beside it).
   CreateCommandResult run(bool replace) {
     host = {};
     shown.clear();
     return RunCreateCommand({request, platform, host, codeTemplates},
                             [this, replace](const std::vector<PlannedFile>& files) {
                               for (const PlannedFile& file : files) shown[file.path.substr(kOut.size() + 1)] = file.change;
-                              return replace || changedFiles(files).empty();
+                              if (replace) return std::optional<UpdateRule>(UpdateRule::TakeGenerated);
+                              if (filesInTheWay(files).empty()) return std::optional<UpdateRule>(UpdateRule::Merge);
+                              return std::optional<UpdateRule>();
                             });
   }
 
@@ -123,6 +126,10 @@ TEST_P(OverwriteFaultTest, ChangedFilesAreReplacedOnlyWithConsent) {
   EXPECT_EQ(shown, row.shown);
   std::map<std::string, std::string> expected = row.outcome == CreateCommandResult::Declined ? beforeSecondRun : generated;
   if (row.outcome == CreateCommandResult::Done && platform.hasFile(fakePath(kOut + "/notes.txt"))) expected["notes.txt"] = "mine";
+  // A replaced file of the user's is kept beside it.
+  for (const auto& [name, change] : row.shown) {
+    if (change == FileChange::Replaced && row.replace) expected[name + ".orig"] = beforeSecondRun.at(name);
+  }
   EXPECT_EQ(projectFiles(), expected);  // byte for byte
   EXPECT_EQ(host.log.empty(), row.outcome == CreateCommandResult::Declined);
 }
