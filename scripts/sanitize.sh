@@ -3,7 +3,7 @@
 # directory given as first argument) and runs every test there. Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh binutils-mingw-w64-x86-64  # windres for the compile check
 build_dir=${1:-build-asan}
 bash scripts/build.sh "$build_dir" -DVLM_SANITIZE=ON
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}

@@ -57,8 +57,9 @@ TEST_F(FaultsTest, MalformedRequestsAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
-// Texts that the code page or the file system do not expect are taken as the developer typed
-// them: the project file holds them in the code page, "?" for what it cannot hold.
+// Texts that the file system does not expect are taken as the developer typed them: the project
+// file holds them in the code page. (A character the code page cannot hold is refused in the
+// fields that land in project files.)
 TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   struct Row {
     const char* name;
@@ -69,8 +70,6 @@ TEST_F(FaultsTest, OddTextsAreWrittenAsTheCodePageHoldsThem) {
   const std::string longest(63, 'S');  // the most the device properties hold
   const Row rows[] = {
       {"euro sign", R"({"serialNumber": "\u20AC42"})", "Cam.vcproj", "Cam|\x80" "42"},
-      {"outside the code page", R"({"projectName": "\u6771\u4EAC", "serialNumber": "K\u03A9"})",
-       "\xE6\x9D\xB1\xE4\xBA\xAC.vcproj", "??|K?"},
       {"longest serial number", "{\"serialNumber\": \"" + longest + "\"}", "Cam.vcproj",
        "Cam|" + longest},
   };

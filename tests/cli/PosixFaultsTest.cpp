@@ -268,11 +268,11 @@ TEST_F(FaultsTest, StderrThatCannotBeWrittenFailsTheRun) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
-// Values that hold placeholders multiply: a plugin name of 20,000 "{actionCode}" with every
-// action ticked (a 255 KB request) would make a main source of gigabytes. Such a name is longer
-// than the device properties hold and is refused at once. A name short enough to pass, with a
-// large DLL directory, still multiplies: the run stops at the bound of one generated file, says
-// so, and exits 1, also under a memory limit.
+// A plugin name of 20,000 "{actionCode}" with every action ticked (a 255 KB request) is longer
+// than the device properties hold and is refused at once; values are inserted once and never
+// scanned again, so no value multiplies. A template that names a large DLL directory many times
+// still makes a file past the bound of one generated file: the run stops there, says so, and
+// exits 1, also under a memory limit.
 TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   write(templateDir / "VlmPluginVC9_0.cpp", "{devprop}\r\n{actionCode}\r\n// {binDir}\r\n");
   const CliResult catalog = runVlmCreate("actions --json");
@@ -289,10 +289,12 @@ TEST_F(FaultsTest, RequestThatWouldMultiplyAFileIsRefusedOrStoppedAtItsBound) {
   EXPECT_NE(refused.err.find("plugin name"), std::string::npos) << refused.err;
   EXPECT_FALSE(fs::exists(projectDir));
 
-  std::string shortName;
-  for (int i = 0; i < 15; ++i) shortName += "{binDir}";
-  const nlohmann::json multiplying = {{"pluginName", shortName},
-                                      {"pluginDestinationDir", std::string(8 << 20, 'd')}};
+  std::string manyPlaces;
+  for (int i = 0; i < 70; ++i) manyPlaces += "// {binDir}\r\n";
+  write(templateDir / "VlmPluginVC9_0.cpp", manyPlaces);
+  std::string largeDirectory;  // a megabyte of names Windows can hold
+  for (int i = 0; i < 5000; ++i) largeDirectory += std::string(200, 'd') + "\\";
+  const nlohmann::json multiplying = {{"pluginName", "Cam"}, {"pluginDestinationDir", largeDirectory}};
   rlimit limit{};
   ::getrlimit(RLIMIT_AS, &limit);
   rlimit lowered{std::min<rlim_t>(limit.rlim_cur, rlim_t{2} << 30), limit.rlim_max};

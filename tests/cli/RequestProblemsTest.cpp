@@ -54,6 +54,29 @@ TEST_F(RequestProblemsTest, EveryProblemIsOneLineAndNothingIsWritten) {
                           "inputChannels": -5, "deviceSettingRows": [["Empty", ""], ["Dot", "."]]})",
        {"project name is empty", "plugin description", "video channels \"x1\"", "input channels \"-5\"",
         "device setting \"Empty\": value \"\" is empty", "device setting \"Dot\""}},
+      // a framework that is not the compiler's, with or without the dialog project
+      {"--dialog --framework 'MFC; std::abort()'", "", {"GUI framework \"MFC; std::abort()\" is not the framework"}},
+      {"--compiler 'Delphi 7' --framework MFC", "", {"is not the framework of Delphi 7, which is \"VCL\""}},
+      {"--request -", R"json({"compiler": "Delphi 7", "guiFramework": "VCL; Halt(3)", "createDialogProject": true})json",
+       {"GUI framework \"VCL; Halt(3)\""}},
+      // the DLL destination directory
+      {"--dll-dir 'D:\\out\" -Dx=1'", "", {"DLL destination directory", }},
+      {"--request -", R"({"pluginDestinationDir": "$(VLMPATH"})", {"opens no $(NAME) macro"}},
+      // characters the files cannot hold, where the value is a file name or lands in files without escapes
+      {"--project-name 'Cam\xE4\xB8\xAD'", "", {"U+4E2D"}},
+      {"--request -", R"({"serialNumber": "K\u03A9"})", {"serial number \"K\xCE\xA9\" holds the character U+03A9"}},
+      {"--request -", R"({"pluginName": "a\u0085b"})", {"plugin name \"a?b\" holds the control character 133"}},
+      // names of the template's own files, device names
+      {"--project-name PluginActions", "", {"own file PluginActions.cpp"}},
+      {"--dialog --project-name PluginSettings", "", {"own file PluginSettingsDialog.cpp"}},
+      {"--project-name COM0", "", {"reserved device name"}},
+      {"--project-name 'lpt\xC2\xB9.txt'", "", {"reserved device name"}},
+      {"--project-name 'Cam$(OutDir)'", "", {"start of a macro"}},
+      // developer literals the target cannot read
+      {"--device-setting 'Code=\"\\u12\"'", "", {"\\u without the 4 hexadecimal digits"}},
+      {"--device-setting 'Code=\"\\uD800\"'", "", {"naming no character"}},
+      {"--compiler 'Delphi 7' --request -", "{\"deviceSettingRows\": [[\"Long\", \"'" + std::string(300, 'a') + "'\"]]}",
+       {"255 characters of one Delphi literal"}},
   };
   for (const Case& c : cases) {
     const std::string arguments = c.arguments.find("Delphi") == std::string::npos
@@ -110,6 +133,39 @@ TEST_F(RequestProblemsTest, HostileButValidValuesAreEscapedInTheFilesTheyLandIn)
   const std::string source = slurp(fs::path(projectDir()) / "A&B.cpp");
   EXPECT_NE(source.find(R"(L"S\"1\\")"), std::string::npos) << source;
   EXPECT_NE(source.find(R"(L"Bob's")"), std::string::npos) << source;
+}
+
+// Values at the edges of what the target reads: written so that the target reads them back.
+TEST_F(RequestProblemsTest, ValuesAtTheEdgesAreWrittenAsTheTargetReadsThem) {
+  struct Case {
+    std::string arguments;
+    std::string input;
+    std::string inMainSource;
+  };
+  const Case cases[] = {
+      {"--compiler 'VisualC 2008 (VC 9.0)' --device-setting Big=9223372036854775807", "", "9223372036854775807);"},
+      {"--compiler 'VisualC 2008 (VC 9.0)' --request -", R"({"pluginName": "\u4E2D1\ud83d\ude00"})",
+       R"(L"\x4E2D" L"1\xD83D\xDE00")"},
+      {"--compiler 'Delphi 7' --request -", R"({"pluginName": "\u4E2D1"})", "'#$4E2D'1'"},
+      {"--compiler 'Delphi 7' --request -", "{\"deviceSettingRows\": [[\"Long\", \"" + std::string(300, 'a') + "\"]]}",
+       "'" + std::string(255, 'a') + "' + '" + std::string(45, 'a') + "'"},
+      {"--compiler 'VisualC 2008 (VC 9.0)' --request -", R"({"pluginName": "{binDir}", "pluginDestinationDir": "D:\\x\\"})",
+       R"(L"{binDir}")"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(projectDir());
+    const bool delphi = c.arguments.find("Delphi") != std::string::npos;
+    write(sdk() / "Templates/CPP/VC9_0/VlmPluginVC9_0.cpp", "{devprop}\r\n{settingscode}\r\n// {binDir}\r\n");
+    write(sdk() / "Templates/Delphi/Delphi7/PluginMain.pas", "{devprop}\r\n{settingscode}\r\n");
+    const CliResult result = runVlmCreate("generate --project-name Cam " + c.arguments + " --project-dir " +
+                                              shellQuote(projectDir()), environment, c.input);
+    ASSERT_EQ(result.exitCode, 0) << c.arguments << ": " << result.err;
+    const std::string source = slurp(fs::path(projectDir()) / (delphi ? "PluginMain.pas" : "Cam.cpp"));
+    EXPECT_NE(source.find(c.inMainSource), std::string::npos) << c.arguments << "\n" << source;
+    if (!delphi) {
+      EXPECT_EQ(source.find("\\\r\n"), std::string::npos) << "a line comment goes on: " << source;
+    }
+  }
 }
 
 }  // namespace

@@ -45,12 +45,16 @@ TEST_F(VlmCreateTest, GeneratesAndPrintsTheLogOnStdout) {
   EXPECT_EQ(slurp(fs::path(dir) / "CamDialog.vcproj"), "CamDialog");
 }
 
-TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkUnlessOneIsGiven) {
+// The dialog takes the compiler's framework; another framework is refused and nothing is written.
+TEST_F(VlmCreateTest, DialogGetsTheCompilersFrameworkAndNoOther) {
   write(sdk() / "TemplatesSettingsDialog/CPP/VC9_0/VlmPluginDialogVC9_0.vcproj", "{frameworkType}");
   EXPECT_EQ(runVlmCreate(vc9("--dialog"), environment).exitCode, 0);
   EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
-  EXPECT_EQ(runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})").exitCode, 0);
-  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfVCL");
+  EXPECT_EQ(runVlmCreate(vc9("--dialog --request -"), environment, R"({"guiFramework": "MFC"})").exitCode, 0);
+  const CliResult refused = runVlmCreate(vc9("--dialog --force --request -"), environment, R"({"guiFramework": "VCL"})");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "vlm-create: GUI framework \"VCL\" is not the framework of VisualC 2008 (VC 9.0), which is \"MFC\"\n");
+  EXPECT_EQ(slurp(fs::path(projectDir()) / "CamDialog.vcproj"), "pfMFC");
 }
 
 TEST_F(VlmCreateTest, RequestFileAndOptionsCombine) {
@@ -67,6 +71,20 @@ TEST_F(VlmCreateTest, DryRunWritesNothing) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("Creating file " + inDirectory(projectDir(), "Cam.vcproj") + "\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(projectDir()));
+}
+
+// The dry run's log says of each file what the real run would do with it.
+TEST_F(VlmCreateTest, DryRunLogTellsEachFilesFate) {
+  ASSERT_EQ(runVlmCreate(vc9(), environment).exitCode, 0);
+  write(fs::path(projectDir()) / "PluginActions.cpp", "// my actions\r\n");
+  const CliResult result = runVlmCreate(vc9("--dry-run --plugin-name Other"), environment);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  for (const std::string& line : {"Keeping file " + inDirectory(projectDir(), "PluginActions.cpp"),
+                                  "Up to date " + inDirectory(projectDir(), "Cam.vcproj"),
+                                  "Up to date " + inDirectory(projectDir(), "Cam.cpp")}) {
+    EXPECT_NE(result.out.find(line + "\n"), std::string::npos) << line << "\n" << result.out;
+  }
+  EXPECT_EQ(result.out.find("Creating file"), std::string::npos) << result.out;
 }
 
 TEST_F(VlmCreateTest, MissingTemplateDirectoryExitsWithOne) {

@@ -3,10 +3,13 @@
 # work directory and compiles what it wrote against the SDK beside the program.
 #
 #   compile-check.sh --language cpp|delphi --vlm-create PROGRAM --work DIR
-#                    [--compiler PROGRAM] [--jobs N]
+#                    [--compiler PROGRAM] [--windres PROGRAM] [--jobs N]
 #
 # C++: every .cpp of the generated projects with g++ -fsyntax-only, with MsvcCompat.h in front
-# and the framework stand-ins of FrameworkStubs/ on the include path. Delphi: every .dpr with
+# and the framework stand-ins of FrameworkStubs/ on the include path, and every .rc with
+# x86_64-w64-mingw32-windres (Windows-1252, a preprocessor that reads trigraphs, the stand-in
+# headers of ResourceStubs/); for the requests named hostile*, the serial number must come out of
+# each compiled resource exactly as the request gives it. Delphi: every .dpr with
 # Free Pascal in Delphi mode, against the SDK's units and the stand-in VCL units of
 # DelphiStubs/, compiled once beforehand. Every failure is printed as
 # "<generated file>: <compiler message>"; the exit status is 1 when anything failed.
@@ -35,7 +38,9 @@ if [[ "${1:-}" == "--compile-one" ]]; then
   report="failures/$(printf '%s' "$file" | tr '/ ' '__').txt"
   if [[ "$language" == cpp ]]; then
     # VLM_WCHAR_IS_UTF16: wchar_t is the SDK's character type, as with the Windows compilers
-    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -Wno-unknown-pragmas -DVLM_WCHAR_IS_UTF16 \
+    # -finput-charset: the generated sources are Windows-1252, as the Windows compilers read them;
+    # -trigraphs: the older Visual C++ compilers read trigraphs
+    if ! output="$("$VLM_CHECK_GXX" -std=c++17 -fsyntax-only -finput-charset=CP1252 -trigraphs -Wno-unknown-pragmas -DVLM_WCHAR_IS_UTF16 \
           -include "$here/MsvcCompat.h" -I "$here/FrameworkStubs" -I "$VLM_CHECK_SDK_INCLUDE" \
           "$file" 2>&1)"; then
       messages="$(grep -E '(fatal )?error:' <<<"$output" || true)"
@@ -61,13 +66,14 @@ if [[ "${1:-}" == "--compile-one" ]]; then
 fi
 
 # ---- Arguments ---------------------------------------------------------------------------------
-language="" vlm_create="" work="" compiler="" jobs=2
+language="" vlm_create="" work="" compiler="" windres="" jobs=2
 while (($#)); do
   case "$1" in
     --language) language="$2"; shift 2 ;;
     --vlm-create) vlm_create="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
     --compiler) compiler="$2"; shift 2 ;;
+    --windres) windres="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     *) die "unknown argument $1" ;;
   esac
@@ -79,6 +85,9 @@ if [[ "$language" == cpp ]]; then
   compiler="${compiler:-g++}"
   command -v "$compiler" >/dev/null || die "the C++ compiler $compiler is missing"
   export VLM_CHECK_GXX="$compiler"
+  windres="${windres:-x86_64-w64-mingw32-windres}"
+  command -v "$windres" >/dev/null ||
+    die "the resource compiler $windres is missing: install binutils-mingw-w64-x86-64 (scripts/install-deps.sh)"
 else
   compiler="${compiler:-fpc}"
   command -v "$compiler" >/dev/null ||
@@ -122,11 +131,12 @@ excluded=(
   "VC8_0_CPP_CLI/dialog/*.cpp"
   "VC9_0_CPP_CLI/dialog/*.cpp"
   "batch/Dialogs/VC90Managed/*.cpp"
-  # hostile.json asks for the dialog project as well: the same managed files beside the plugin's
-  "VC8_0_CPP_CLI/hostile/AssemblyInfo.cpp"
-  "VC8_0_CPP_CLI/hostile/*Dialog.cpp"
-  "VC9_0_CPP_CLI/hostile/AssemblyInfo.cpp"
-  "VC9_0_CPP_CLI/hostile/*Dialog.cpp"
+  # the hostile requests ask for the dialog project as well: the same managed files beside the
+  # plugin's
+  "VC8_0_CPP_CLI/hostile*/AssemblyInfo.cpp"
+  "VC8_0_CPP_CLI/hostile*/*Dialog.cpp"
+  "VC9_0_CPP_CLI/hostile*/AssemblyInfo.cpp"
+  "VC9_0_CPP_CLI/hostile*/*Dialog.cpp"
 )
 managed_dialogs=(VC8_0_CPP_CLI/dialog VC9_0_CPP_CLI/dialog batch/Dialogs/VC90Managed)
 
@@ -209,6 +219,31 @@ managed_check() {
     fi
   done
   ((${#faults[@]} == 0)) || printf '%s\n' "${faults[@]}" >"$report"
+}
+
+# The bytes of a file as one line of hexadecimal digits
+hex_of() { od -An -v -tx1 | tr -d ' \n'; }
+
+# resource_check FILE: windres compiles the resource script; for a hostile request's project, the
+# compiled resource holds the request's serial number as UTF-16 text, exactly.
+resource_check() {
+  local rc="$1" report="failures/$(printf '%s' "$1" | tr '/ ' '__')-rc.txt" output variant serial
+  local res="$PWD/../rc-out/$(printf '%s' "$rc" | tr '/ ' '__').res"
+  mkdir -p "$PWD/../rc-out"
+  if ! output="$(cd "$(dirname "$rc")" && "$windres" --codepage=1252 --preprocessor=cpp \
+        --preprocessor-arg=-trigraphs --preprocessor-arg=-DRC_INVOKED -I "$here/ResourceStubs" \
+        -i "$(basename "$rc")" -o "$res" 2>&1)"; then
+    sed "s|^|$rc: |" <<<"$output" >"$report"
+    return
+  fi
+  variant="$(basename "$(dirname "$rc")")"
+  [[ "$variant" == hostile* ]] || return 0
+  serial="$(sed -n 's/^ *"serialNumber": "\(.*\)",$/\1/p' "$here/requests/$variant.json" |
+            sed -e 's/\\"/"/g' -e 's/\\\\/\\/g')"
+  [[ -n "$serial" ]] || return 0
+  if [[ "$(hex_of <"$res")" != *"$(printf '%s' "$serial" | iconv -f UTF-8 -t UTF-16LE | hex_of)"* ]]; then
+    echo "$rc: the compiled resource does not hold the serial number $serial" >"$report"
+  fi
 }
 
 # ---- Generation --------------------------------------------------------------------------------
@@ -294,8 +329,13 @@ if [[ "$language" == delphi ]]; then
 fi
 
 printf '%s\n' "${files[@]}" | xargs -d '\n' -n 1 -P "$jobs" bash "$self" --compile-one "$language"
+resources=0
 if [[ "$language" == cpp ]]; then
   for dir in "${managed_dialogs[@]}"; do managed_check "$dir"; done
+  while IFS= read -r rc; do
+    resource_check "$rc"
+    resources=$((resources + 1))
+  done < <(find . -name '*.rc' -type f | sed 's|^\./||' | sort)
 fi
 
 failed=0
@@ -305,6 +345,7 @@ for report in failures/*.txt; do
   failed=$((failed + 1))
 done
 managed_note=""
-[[ "$language" != cpp ]] || managed_note=", ${#managed_dialogs[@]} managed dialog projects checked"
+[[ "$language" != cpp ]] ||
+  managed_note=", ${#managed_dialogs[@]} managed dialog projects checked, $resources resource scripts compiled"
 echo "compile-check ($language): ${#files[@]} generated files compiled$managed_note, $failed failed"
 ((failed == 0))

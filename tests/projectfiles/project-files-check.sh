@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Project file check: writes the twenty batch projects and, for every target, a plugin with a
-# non-ASCII name, actions and its dialog project, and a plain plugin, then checks them with
+# non-ASCII name, actions and its dialog project, one whose names and directory hold what XML and
+# MSBuild read specially (& ; % ' " < > $( @(), and a plain plugin, then checks them with
 # vlm-project-files-check (XML, referenced files, per-user file names, exports, project GUIDs).
 # It also checks the template trees (no literal project GUID, {projectguid} only where a
 # project file holds its GUID) and that the checker itself finds planted faults.
@@ -84,6 +85,13 @@ for target in "${targets[@]}"; do
       --project-dir "$work/requests/$directory/$project" --dialog \
       --local-action "${actions[0]}" --local-action "${actions[1]}" --hooked-action "${actions[2]}" \
       --device-setting "Größe=1" --resolution 640x480
+  # Values with the characters XML and MSBuild read specially, in every project file of the
+  # target: the project name where it is no identifier, the serial number and the DLL directory
+  hostile="R&D;1%'x"
+  [[ "$directory" != Delphi* && "$directory" != *_CPP_CLI ]] || hostile="R_D_1"
+  printf '%s\n' '{"serialNumber": "S\"<&>'"'"'--;%$(x)@(y)\\", "pluginDestinationDir": "D:\\R&D'"'"'s;100%\\$(VLMPATH)\\@(x)\\"}' |
+    run "$directory/hostile" generate --request - --compiler "$name" --project-name "$hostile" \
+      --project-dir "$work/requests/$directory/hostile" --dialog --local-action "${actions[0]}"
   # A plain plugin of the same target: its project GUID must differ from the one above
   run "$directory/Cam" generate --compiler "$name" --project-name Cam --project-dir "$work/requests/$directory/Cam"
 done

@@ -58,6 +58,19 @@ std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
+bool isInAnsiCodePage(char32_t code) { return code == '?' || byteOfCodePoint(code) != '?'; }
+
+std::optional<char32_t> characterOutsideAnsiCodePage(std::string_view text) {
+  for (std::size_t pos = asciiRunEnd(text, 0); pos < text.size(); pos = asciiRunEnd(text, pos)) {
+    char32_t code = 0;
+    const std::size_t length = decodeUtf8At(text, pos, code);
+    if (length == 0) return U'\uFFFD';
+    if (!isInAnsiCodePage(code)) return code;
+    pos += length;
+  }
+  return std::nullopt;
+}
+
 std::string decodeAnsi(std::string bytes) {
   // Runs of ASCII, most of every template, are the same in both encodings.
   std::size_t pos = asciiRunEnd(bytes, 0);

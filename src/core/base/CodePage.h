@@ -2,12 +2,20 @@
 // The ANSI code page in which filled template files are read and written: Windows-1252.
 // Every byte decodes to one character (the five bytes the code page leaves unassigned decode to
 // the control characters of the same number), so decoding and encoding round-trip all 256 bytes.
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
 // Decodes Windows-1252 bytes into UTF-8 text.
 std::string decodeAnsi(std::string bytes);
+
+// True when Windows-1252 holds the character.
+bool isInAnsiCodePage(char32_t code);
+
+// The first character of the UTF-8 text that Windows-1252 does not hold, if any.
+std::optional<char32_t> characterOutsideAnsiCodePage(std::string_view text);
 
 // Encodes UTF-8 text into Windows-1252 bytes; a character the code page cannot represent, and
 // any byte that is not part of well-formed UTF-8, becomes "?".

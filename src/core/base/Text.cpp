@@ -65,6 +65,41 @@ void replaceAllIn(std::string& text, std::string_view from, std::string_view to)
   text = replaceAll(text, from, to);
 }
 
+std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values) {
+  std::size_t longest = 0;
+  for (const PlaceholderValue& row : values) longest = std::max(longest, row.placeholder.size());
+  // A placeholder that matches at `at`, if any. Only the text up to the longest placeholder is
+  // looked at, so that a text full of "{" stays linear.
+  auto placeholderAt = [&](std::size_t at) -> const PlaceholderValue* {
+    const std::string_view rest = text.substr(at, longest);
+    for (const PlaceholderValue& row : values) {
+      if (!row.placeholder.empty() && rest.starts_with(row.placeholder)) return &row;
+    }
+    return nullptr;
+  };
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at)) {
+    const PlaceholderValue* row = placeholderAt(at);
+    if (row == nullptr) {
+      ++at;
+      continue;
+    }
+    out.append(text, pos, at - pos);
+    checkGeneratedSize(out.size() + row->value.size() + (text.size() - at - row->placeholder.size()));
+    out += row->value;
+    at += row->placeholder.size();
+    pos = at;
+  }
+  out.append(text, pos, std::string_view::npos);
+  return out;
+}
+
+std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values) {
+  return fillPlaceholders(text, std::span<const PlaceholderValue>(values.begin(), values.size()));
+}
+
 namespace {
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace

@@ -2,6 +2,8 @@
 // Text helpers shared by the whole core. Texts are UTF-8 encoded std::string; lengths that the
 // generated code counts (alignment, padding) are counts of UTF-16 code units.
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,8 +26,8 @@ std::string trimControl(std::string_view text);
 // True when nothing is left after trimControl.
 bool isBlank(std::string_view text);
 
-// The largest text a replacement may build: one generated file is at most 64 MiB. Values that
-// themselves hold placeholders could otherwise multiply a file into gigabytes.
+// The largest text a replacement may build: one generated file is at most 64 MiB. A large value
+// named in many places of a template could otherwise make a file of gigabytes.
 inline constexpr std::size_t kLargestGeneratedText = std::size_t{64} << 20;
 
 // Thrown by a replacement whose result would be larger than kLargestGeneratedText.
@@ -44,6 +46,20 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 // In-place form of replaceAll.
 void replaceAllIn(std::string& text, std::string_view from, std::string_view to);
+
+// One placeholder ("{name}", braces included) and the text that takes its place.
+struct PlaceholderValue {
+  std::string_view placeholder;
+  std::string_view value;
+};
+
+// Fills every placeholder of the list in one pass over the text, left to right: each occurrence
+// is replaced by its value, matching letter case exactly, and an inserted value is never scanned
+// again, so a value that holds the text of a placeholder arrives as typed. Text in braces that is
+// no placeholder of the list stays as it is. Linear in the size of the text and of the result.
+// Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
+std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
+std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
 
 // Comparison of ASCII letters without regard to case; other bytes compare exactly.
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);

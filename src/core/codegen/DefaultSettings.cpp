@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/CodePage.h"
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
 
@@ -114,10 +115,16 @@ std::string quoteAs(std::string_view text, char quote, char otherQuote,
 }  // namespace
 
 std::string GetDelphiStringLiteral(std::string_view text) {
+  if (!isEnclosedIn(text, '\'') && !isEnclosedIn(text, '"')) return delphiStringLiteral(text);
   return quoteAs(text, '\'', '"', escapeDelphiString);
 }
 
+// A value with a character that Windows-1252 does not hold becomes a wide literal, in which the
+// character is written as an escape.
 std::string GetCppStringLiteral(std::string_view text) {
+  if (!isEnclosedIn(text, '"') && !isEnclosedIn(text, '\'') && characterOutsideAnsiCodePage(text)) {
+    return "L\"" + escapeCppWideString(text) + "\"";
+  }
   return quoteAs(text, '"', '\'', escapeCppString);
 }
 

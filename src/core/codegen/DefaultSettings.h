@@ -22,7 +22,9 @@ bool IsFloatValue(std::string_view text);
 // typed. Every other text is a value: escaped for the language and put between its quote marks
 // (an apostrophe inside a C++ value, or a quotation mark inside a Delphi value, is a character of
 // the value). This mends the older rule that took any text holding a quote mark as quoted, which
-// wrote Bob's camera as Bob"s camera and C:\cams with a stray escape.
+// wrote Bob's camera as Bob"s camera and C:\cams with a stray escape. A value longer than the 255
+// characters of a Delphi literal is written as literals joined by " + "; a character outside
+// Windows-1252 is written as a #$ code in Delphi and as a \x escape of a wide literal L"..." in C++.
 std::string GetDelphiStringLiteral(std::string_view text);
 std::string GetCppStringLiteral(std::string_view text);
 

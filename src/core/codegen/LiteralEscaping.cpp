@@ -1,6 +1,54 @@
 #include "codegen/LiteralEscaping.h"
 
+#include <vector>
+
+#include "base/CodePage.h"
+#include "base/Text.h"
+
 namespace vlm {
+namespace {
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The UTF-16 code units of a character, as four hexadecimal digits each.
+std::vector<std::string> utf16Units(char32_t code) {
+  auto hex = [](unsigned unit) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string{kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+  };
+  if (code < 0x10000) return {hex(static_cast<unsigned>(code))};
+  const unsigned rest = static_cast<unsigned>(code) - 0x10000;
+  return {hex(0xD800 + (rest >> 10)), hex(0xDC00 + (rest & 0x3FF))};
+}
+
+// Calls `plain` with each run of characters Windows-1252 holds and `outside` with each character
+// it does not (a malformed byte counts as U+FFFD).
+template <typename Plain, typename Outside>
+void splitByCodePage(std::string_view text, Plain plain, Outside outside) {
+  std::size_t runStart = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t code = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 1;
+    if (code >= 0x80) {
+      length = decodeUtf8At(text, pos, code);
+      if (length == 0) {
+        length = 1;
+        code = U'\uFFFD';
+      }
+    }
+    if (code < 0x80 || (length > 1 && isInAnsiCodePage(code))) {
+      pos += length;
+      continue;
+    }
+    plain(text.substr(runStart, pos - runStart));
+    outside(code, pos + length);
+    pos += length;
+    runStart = pos;
+  }
+  plain(text.substr(runStart));
+}
+
+}  // namespace
 
 std::string escapeCppString(std::string_view text) {
   std::string out;
@@ -14,23 +62,74 @@ std::string escapeCppString(std::string_view text) {
   return out;
 }
 
+std::string escapeCppWideString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  splitByCodePage(
+      text, [&out](std::string_view run) { out += escapeCppString(run); },
+      [&out, text](char32_t code, std::size_t next) {
+        for (const std::string& unit : utf16Units(code)) out += "\\x" + unit;
+        if (next < text.size() && isHexDigit(text[next])) out += "\" L\"";
+      });
+  return out;
+}
+
 std::string escapeDelphiString(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
-  for (char c : text) {
-    if (c == '\'') out += '\'';
-    out += c;
+  splitByCodePage(
+      text,
+      [&out](std::string_view run) {
+        for (char c : run) {
+          if (c == '\'') out += '\'';
+          out += c;
+        }
+      },
+      [&out](char32_t code, std::size_t) {
+        out += '\'';
+        for (const std::string& unit : utf16Units(code)) out += "#$" + unit;
+        out += '\'';
+      });
+  return out;
+}
+
+std::string delphiStringLiteral(std::string_view text) {
+  constexpr std::size_t kLongestLiteral = 255;
+  std::string out;
+  std::size_t pieceStart = 0;
+  std::size_t units = 0;
+  auto closePiece = [&](std::size_t end) {
+    if (!out.empty()) out += " + ";
+    out += "'" + escapeDelphiString(text.substr(pieceStart, end - pieceStart)) + "'";
+    pieceStart = end;
+    units = 0;
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t code = 0;
+    std::size_t length = decodeUtf8At(text, pos, code);
+    if (length == 0) length = 1;
+    const std::size_t width = code >= 0x10000 ? 2 : 1;
+    if (units + width > kLongestLiteral) closePiece(pos);
+    units += width;
+    pos += length;
   }
+  closePiece(text.size());
   return out;
 }
 
 std::string escapeResourceString(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
+  char previous = 0;
   for (char c : text) {
     if (c == '"') out += '"';
     if (c == '\\') out += '\\';
-    out += c;
+    if (c == '?' && previous == '?') {
+      out += "\\077";
+    } else {
+      out += c;
+    }
+    previous = c;
   }
   return out;
 }
@@ -50,6 +149,41 @@ std::string escapeXmlText(std::string_view text) {
       default: out += c;
     }
     previous = c == '-' && previous == '-' ? 0 : c;
+  }
+  return out;
+}
+
+std::size_t macroLengthAt(std::string_view text, std::size_t pos) {
+  if (text.substr(pos, 2) != "$(") return 0;
+  std::size_t end = pos + 2;
+  auto isNameCharacter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+  };
+  while (end < text.size() && isNameCharacter(text[end])) ++end;
+  if (end == pos + 2 || end >= text.size() || text[end] != ')') return 0;
+  return end + 1 - pos;
+}
+
+std::string escapeMsBuild(std::string_view text, bool keepMacros) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (keepMacros) {
+      if (const std::size_t macro = macroLengthAt(text, pos); macro > 0) {
+        out.append(text, pos, macro);
+        pos += macro - 1;
+        continue;
+      }
+    }
+    if (std::string_view("%$@;'?*").find(c) == std::string_view::npos) {
+      out += c;
+      continue;
+    }
+    out += '%';
+    out += kHex[static_cast<unsigned char>(c) >> 4];
+    out += kHex[static_cast<unsigned char>(c) & 0xF];
   }
   return out;
 }

@@ -1,15 +1,15 @@
 #include "codegen/MainSource.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "actions/ActionDispatcher.h"
 #include "base/Text.h"
 #include "codegen/DefaultSettings.h"
 #include "codegen/DeviceProperties.h"
 #include "codegen/MainSourceFragments.h"
+#include "codegen/NewSettingsCode.h"
 
 namespace vlm {
 
@@ -31,7 +31,8 @@ struct MainSourceChoices {
   bool hasDefaults = false;
   bool hasActions = false;
   bool dualStream = false;
-  bool hasMultipleInstances = false;
+  int instanceMode = 0;
+  bool hasInstanceCallback = false;  // instance mode 2: a callback registers each further instance
 };
 
 MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
@@ -44,7 +45,8 @@ MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
   c.hasDefaults = c.hasSettings || c.hasResolutions;
   c.hasActions = !request.localActions.empty() || !request.hookedActions.empty();
   c.dualStream = request.dualStream;
-  c.hasMultipleInstances = request.instanceMode != 0;
+  c.instanceMode = request.instanceMode;
+  c.hasInstanceCallback = request.instanceMode == 2;
   return c;
 }
 
@@ -70,7 +72,8 @@ std::string assignText(const ProjectRequest& request, const MainSourceChoices& c
   return text;
 }
 
-// The function that supplies the default settings; empty when there are none.
+// The function that supplies the default settings; empty when there are none. In Delphi the
+// procedure that reads the declared settings follows it.
 std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoices& c) {
   if (!c.hasDefaults) return {};
   std::string function;
@@ -83,211 +86,113 @@ std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoi
     function = std::string(fragments::cppDefaultsFunction());
   }
   replaceAllIn(function, "{settingsassign}", assignText(request, c));
+  if (c.isDelphi && c.hasSettings) {
+    function += "\r\n" + GetDelphiNewSettingsProcedure(DeclaredSettings(request));
+    function.resize(function.size() - kCrLf.size());  // the template supplies the last line end
+  }
   return function;
 }
 
-// The multiple-instance callback that follows the C++ loop template.
+constexpr std::string_view kActionIncludePlaceholder = "{actionInclude}";
+constexpr std::string_view kNewSettingsPlaceholder = "{newsettings}";
+
+// The DLL directory as the main source's line comment shows it. A C++ line comment that ends in a
+// backslash goes on into the next line and would swallow it, so a directory that ends in one is
+// shown as the same directory with "." after it.
+std::string mainSourceCommentPath(std::string_view directory, bool isDelphi) {
+  std::string shown(directory);
+  if (!isDelphi && shown.ends_with('\\')) shown += '.';
+  return shown;
+}
+
+// The multiple-instance callback that follows the C++ loop template (instance mode 2 only: in
+// mode 1 the host starts the further instances itself).
 std::string instanceCode(const MainSourceChoices& c, const CodeTemplates& codeTemplates) {
-  if (!c.hasMultipleInstances) return {};
+  if (!c.hasInstanceCallback) return {};
   return "\r\n\r\n\r\n" + codeTemplates.get(SelectCallbackTemplate(c.dualStream));
 }
 
-// Replaces placeholders one after the other: every occurrence, left to right, the inserted text
-// not searched again by the same replacement, every later replacement working on the whole text.
-// Two buffers take turns, so that a run allocates its large buffers only once.
-//
-// The dispatcher texts are large (up to 706 handlers) and hold none of the placeholders filled
-// after them, nor part of one at their ends. They are therefore kept out of the text until the
-// end: their places are held as holes, which a later placeholder may not span, exactly as the
-// inserted text would prevent it. The result is the same as with the text inserted at once, and
-// the large text is copied once instead of at every later replacement.
-class PlaceholderFiller {
- public:
-  explicit PlaceholderFiller(std::string text) : text_(std::move(text)) {}
-
-  void fill(std::string_view placeholder, std::string_view value) { replace(placeholder, value, false); }
-
-  // Replaces like fill, but puts the value in only when the text is released.
-  void fillLater(std::string_view placeholder, std::string_view value) {
-    replace(placeholder, value, true);
-  }
-
-  // The text while no value waits to be put in.
-  std::string& text() { return text_; }
-
-  std::string release() {
-    if (holes_.empty()) return std::move(text_);
-    std::size_t size = text_.size();
-    for (const Hole& hole : holes_) size += hole.value.size();
-    std::string out;
-    out.reserve(size);
-    std::size_t pos = 0;
-    for (const Hole& hole : holes_) {
-      out.append(text_, pos, hole.at - pos);
-      out += hole.value;
-      pos = hole.at;
-    }
-    out.append(text_, pos, std::string::npos);
-    return out;
-  }
-
- private:
-  struct Hole {
-    std::size_t at;  // position in text_
-    std::string_view value;
-  };
-
-  // Whether a hole lies strictly inside [begin, end): a match there would span a waiting value.
-  bool spansHole(std::size_t begin, std::size_t end) const {
-    return std::any_of(holes_.begin(), holes_.end(),
-                       [&](const Hole& hole) { return hole.at > begin && hole.at < end; });
-  }
-
-  std::vector<std::size_t> matches(std::string_view placeholder) const {
-    std::vector<std::size_t> hits;
-    for (std::size_t at = text_.find(placeholder); at != std::string::npos;) {
-      if (spansHole(at, at + placeholder.size())) {
-        at = text_.find(placeholder, at + 1);
-        continue;
-      }
-      hits.push_back(at);
-      at = text_.find(placeholder, at + placeholder.size());
-    }
-    return hits;
-  }
-
-  void replace(std::string_view placeholder, std::string_view value, bool later) {
-    if (placeholder.empty()) return;
-    const std::vector<std::size_t> hits = matches(placeholder);
-    if (hits.empty()) return;
-    const std::string_view inserted = later ? std::string_view() : value;
-    // The file as it will be released: the text, the values waiting in holes, and these.
-    std::size_t waiting = 0;
-    for (const Hole& hole : holes_) waiting += hole.value.size();
-    checkGeneratedSize(text_.size() - hits.size() * placeholder.size() + waiting +
-                       hits.size() * value.size());
-    spare_.clear();
-    spare_.reserve(text_.size() - hits.size() * placeholder.size() + hits.size() * inserted.size());
-    std::vector<Hole> holes;
-    auto oldHole = holes_.begin();
-    std::size_t pos = 0;
-    auto keepHolesBefore = [&](std::size_t limit) {  // old holes up to `limit` move with the text
-      for (; oldHole != holes_.end() && oldHole->at <= limit; ++oldHole) {
-        holes.push_back({oldHole->at - pos + spare_.size(), oldHole->value});
-      }
-    };
-    for (std::size_t hit : hits) {
-      keepHolesBefore(hit);
-      spare_.append(text_, pos, hit - pos);
-      if (later) holes.push_back({spare_.size(), value});
-      spare_ += inserted;
-      pos = hit + placeholder.size();
-    }
-    keepHolesBefore(std::string::npos);
-    spare_.append(text_, pos, std::string::npos);
-    text_.swap(spare_);
-    holes_ = std::move(holes);
-  }
-
-  std::string text_;
-  std::string spare_;
-  std::vector<Hole> holes_;
-};
+// The Delphi callback of instance mode 2, after the dispatcher's methods.
+std::string delphiInstanceCode(const MainSourceChoices& c) {
+  if (!c.hasInstanceCallback) return {};
+  return "\r\n" + fragments::delphiInstanceCallback(c.dualStream);
+}
 
 }  // namespace
 
 std::string GenerateMainSource(std::string templateText, const ProjectRequest& request,
                                bool isDelphi, const CodeTemplates& codeTemplates) {
   using namespace fragments;
-  PlaceholderFiller source(std::move(templateText));
-  using Values = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-  auto fillInOrder = [&source](Values values) {
-    for (const auto& [placeholder, value] : values) {
-      if (placeholder == "{actionCode}" || placeholder == "{actionCodeInterface}") {
-        source.fillLater(placeholder, value);
-      } else {
-        source.fill(placeholder, value);
-      }
-    }
-  };
-
   const std::string deviceProperties =
       isDelphi ? GetDelphiDevicePropertiesCode(request.videoChannels, request.inputChannels,
                                                request.outputChannels, request.pluginName,
-                                               request.serialNumber, request.pluginCategory)
+                                               request.serialNumber, request.pluginCategory,
+                                               request.pluginDescription)
                : GetCppDevicePropertiesCode(request.pluginName, request.serialNumber,
                                             request.pluginCategory, request.pluginDescription,
                                             request.videoChannels, request.inputChannels,
                                             request.outputChannels);
-  source.fill("{devprop}", deviceProperties);
-  source.fill("{binDir}", request.pluginDestinationDir);
+  const std::string binDir = mainSourceCommentPath(request.pluginDestinationDir, isDelphi);
 
   const MainSourceChoices c = decideChoices(request, isDelphi);
-  const std::string requestCode =
-      isDelphi ? delphiRequestCode(c.hasDefaults) : cppRequestCode(c.hasDefaults, c.dualStream);
+  const RegistrationChoice registration{c.hasDefaults, c.dualStream, c.instanceMode};
+  const std::string requestCode = isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration);
   const std::string defaults = defaultsFunction(request, c);
 
   ActionDispatcherTexts actions;
+  // The dispatcher puts the C++ include line at "{actionInclude}": here, and then into the file.
+  std::string actionInclude(kActionIncludePlaceholder);
   if (c.hasActions) {
-    // For C++ this also puts the include line at {actionInclude}.
     actions = GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi,
-                                       source.text());
+                                       actionInclude);
   }
+  if (isDelphi || !c.hasActions) actionInclude.clear();
 
+  const std::string actionCode = actions.actionCode + (isDelphi ? delphiInstanceCode(c) : std::string());
+  std::vector<PlaceholderValue> values = {
+      {"{devprop}", deviceProperties},
+      {"{binDir}", binDir},
+      {kActionIncludePlaceholder, actionInclude},
+      {"{actionCode}", actionCode},
+      {"{pluginrequestcode}", requestCode},
+      {"{settingscode}", defaults},
+  };
   if (isDelphi) {
-    const std::string_view settingsWait = c.hasSettings ? delphiSettingsWait() : "";
-    if (c.hasActions) {
-      const std::string variables = delphiDispatcherVariables(c.hasSettings);
-      const std::string loop = delphiDispatcherLoop(c.hasSettings);
-      fillInOrder({
-          {"{mediaDataLoopVars}", variables},
-          {"{actionInclude}", ""},
-          {"{actionCode}", actions.actionCode},
-          {"{actionCodeInterface}", actions.actionInterface},
-          {"{whilePreconditions}", settingsWait},
-          {"{whileLoop}", loop},
-          {"{whileBody}", ""},
-          {"{uses}", delphiUnits()},
-      });
-    } else {
-      const std::string variables = delphiPlainVariables(c.hasSettings);
-      const std::string loop = delphiPlainLoop(c.hasSettings);
-      fillInOrder({
-          {"{uses}", delphiUnits()},
-          {"{mediaDataLoopVars}", variables},
-          {"{actionInclude}", ""},
-          {"{actionCodeInterface}", ""},
-          {"{whilePreconditions}", settingsWait},
-          {"{whileLoop}", loop},
-          {"{whileBody}", delphiPlainLoopBody()},
-          {"{actionCode}", ""},
-      });
-    }
-  } else {
-    std::string mediaLoop =
-        codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
-    mediaLoop += instanceCode(c, codeTemplates);
-    if (c.hasActions) {
-      fillInOrder({
-          {"{actionCode}", actions.actionCode},
-          {"{whileLoop}", cppDispatcherLoopHead()},
-          {"{whileBody}", cppDispatcherLoopBody()},
-          {"{medialoopcode}", mediaLoop},
-      });
-    } else {
-      fillInOrder({
-          {"{actionInclude}", ""},
-          {"{actionCode}", ""},
-          {"{whileLoop}", cppVideoLoopHead()},
-          {"{whileBody}", cppVideoLoopBody()},
-          {"{medialoopcode}", mediaLoop},
-      });
-    }
+    const std::string_view device = c.dualStream ? "dualStreamDevice" : "simpleDevice";
+    const std::string settingsWait = c.hasSettings ? std::string(delphiSettingsWait(device)) : std::string();
+    const std::string variables =
+        c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings);
+    const std::string loop =
+        c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device);
+    const std::string loopParameters(delphiMediaDataLoopParameters(c.dualStream));
+    const std::string_view units = delphiUnits();
+    const std::string_view body = c.hasActions ? std::string_view() : delphiPlainLoopBody();
+    values.insert(values.end(), {
+                                    {"{mediaDataLoopParameters}", loopParameters},
+                                    {"{mediaDataLoopVars}", variables},
+                                    {"{actionCodeInterface}", actions.actionInterface},
+                                    {"{whilePreconditions}", settingsWait},
+                                    {"{whileLoop}", loop},
+                                    {"{whileBody}", body},
+                                    {"{uses}", units},
+                                });
+    return fillPlaceholders(templateText, values);
   }
-
-  source.fill("{pluginrequestcode}", requestCode);
-  source.fill("{settingscode}", defaults);
-  return source.release();
+  // The loop templates hold the place of the declared settings' reading: filled in the loop text
+  // (our own) before the loop goes into the file, where nothing inserted is scanned again.
+  const std::string newSettings = GetCppNewSettingsCode(DeclaredSettings(request));
+  std::string mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
+  replaceAllIn(mediaLoop, kNewSettingsPlaceholder, newSettings);
+  mediaLoop += instanceCode(c, codeTemplates);
+  const std::string_view loopHead = c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead();
+  const std::string_view loopBody = c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody();
+  values.insert(values.end(), {
+                                  {"{whileLoop}", loopHead},
+                                  {"{whileBody}", loopBody},
+                                  {"{medialoopcode}", mediaLoop},
+                                  {kNewSettingsPlaceholder, newSettings},
+                              });
+  return fillPlaceholders(templateText, values);
 }
 
 }  // namespace vlm

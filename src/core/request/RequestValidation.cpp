@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/Text.h"
 #include "request/LanguageIdentifiers.h"
 #include "request/ValueRules.h"
 #include "request/WindowsFileNames.h"
+#include "request/WrittenValueRules.h"
 
 namespace vlm {
 namespace {
@@ -71,17 +73,22 @@ const TextFieldInfo& infoOf(TextField member) {
                        [member](const TextFieldInfo& info) { return info.member == member; });
 }
 
-// The first control character of the text (codes 0 to 31 and 127), if any.
-std::optional<char> controlCharacter(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return c;
+// The first control character of the text: codes 0 to 31, 127 and the C1 controls 128 to 159.
+std::optional<char32_t> controlCharacter(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 32 || byte == 127) return byte;
+    // U+0080 to U+009F are the two bytes C2 80 to C2 9F in UTF-8
+    if (byte == 0xC2 && pos + 1 < text.size()) {
+      const unsigned char next = static_cast<unsigned char>(text[pos + 1]);
+      if (next >= 0x80 && next <= 0x9F) return next;
+    }
   }
   return std::nullopt;
 }
 
-std::string controlCharacterReason(char c) {
-  const int code = static_cast<unsigned char>(c);
-  std::string name = c == '\n' || c == '\r' ? ", a line end" : c == '\t' ? ", a tab" : "";
+std::string controlCharacterReason(char32_t code) {
+  std::string name = code == '\n' || code == '\r' ? ", a line end" : code == '\t' ? ", a tab" : "";
   return "holds the control character " + std::to_string(code) + name +
          ": it takes one line of printable characters";
 }
@@ -95,6 +102,7 @@ class Validation {
     for (const TextFieldInfo& info : kTextFields) checkControlCharacters(info);
     for (const GridFieldInfo& info : kGridFields) checkGridControlCharacters(info);
     checkProjectName();
+    checkWrittenValues();
     checkProjectDirectory();
     checkCategory();
     checkDevicePropertyLengths();
@@ -150,8 +158,16 @@ class Validation {
 
   // A text with its control characters shown as "?", for a one-line message.
   static std::string printable(std::string_view text) {
-    std::string out(text);
-    std::replace_if(out.begin(), out.end(), [](char c) { return controlCharacter({&c, 1}).has_value(); }, '?');
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+      const std::size_t length = text[pos] == '\xC2' ? 2 : 1;
+      if (controlCharacter(text.substr(pos, length))) {
+        out += '?';
+        pos += length - 1;
+      } else {
+        out += text[pos];
+      }
+    }
     return out;
   }
 
@@ -309,6 +325,62 @@ class Validation {
     return std::any_of(problems_.begin(), problems_.end(), [&](const RequestProblem& p) {
       return p.field == field && p.row == row;
     });
+  }
+
+  // ---- Values as the generated files write them (WrittenValueRules) ----
+
+  void checkWrittenValues() {
+    checkFramework();
+    checkProjectNameInFiles();
+    checkCodePage(&ProjectRequest::serialNumber);
+    checkDestinationDirectory();
+  }
+
+  void checkFramework() {
+    if (hasProblem("guiFramework")) return;
+    if (auto problem = frameworkProblem(request_.guiFramework, target_)) {
+      add("guiFramework", "GUI framework " + quoted(request_.guiFramework) + " " + *problem);
+    }
+  }
+
+  // The names the project's files take, as the project files write them.
+  void checkProjectNameInFiles() {
+    if (hasProblem("projectName")) return;
+    const std::string& name = request_.projectName;
+    const std::string words = "project name " + quoted(name);
+    if (auto problem = codePageProblem(name)) {
+      add("projectName", words + " " + *problem);
+      return;
+    }
+    if (auto problem = projectNameMacroProblem(name)) {
+      add("projectName", words + " " + *problem);
+      return;
+    }
+    const std::pair<bool, std::string> namesInUse[] = {{request_.createPluginProject, name},
+                                                       {request_.createDialogProject, name + "Dialog"}};
+    for (const auto& [made, nameInUse] : namesInUse) {
+      if (!made) continue;
+      if (auto problem = templateFileNameProblem(nameInUse, target_, request_.createPluginProject,
+                                                 request_.createDialogProject)) {
+        add("projectName", words + " cannot be used: the project's name " + quoted(nameInUse) + " " + *problem);
+        return;
+      }
+    }
+  }
+
+  void checkCodePage(TextField member) {
+    const TextFieldInfo& info = infoOf(member);
+    if (hasProblem(info.field)) return;
+    if (auto problem = codePageProblem(request_.*member)) {
+      add(info.field, std::string(info.words) + " " + quoted(request_.*member) + " " + *problem);
+    }
+  }
+
+  void checkDestinationDirectory() {
+    if (hasProblem("pluginDestinationDir")) return;
+    if (auto problem = destinationDirectoryProblem(request_.pluginDestinationDir)) {
+      add("pluginDestinationDir", "DLL destination directory " + quoted(request_.pluginDestinationDir) + " " + *problem);
+    }
   }
 
   const ProjectRequest& request_;

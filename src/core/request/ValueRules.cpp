@@ -1,7 +1,10 @@
 #include "request/ValueRules.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
+#include "base/CodePage.h"
 #include "base/Text.h"
 #include "codegen/DefaultSettings.h"
 
@@ -31,12 +34,75 @@ bool allDigits(std::string_view text) {
   return true;
 }
 
-// A whole number written only with digits, without blanks or sign, as a value, if it fits.
+// A whole number written only with digits, without blanks or sign, as a value, if it fits in 64
+// bits: the value is compared, not the count of digits.
 std::optional<std::uint64_t> wholeNumber(std::string_view digits) {
-  if (!allDigits(digits) || digits.size() > 18) return std::nullopt;
+  if (!allDigits(digits)) return std::nullopt;
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t value = 0;
-  for (char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : digits) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (kLargest - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
   return value;
+}
+
+int hexValue(char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The escape that starts after the backslash at `pos` inside a C++ literal; moves `pos` to its
+// last character. `wide`: an L"..." literal, whose characters are 16-bit on Windows.
+std::optional<std::string> cppEscapeProblem(std::string_view literal, std::size_t& pos, bool wide) {
+  const char kind = literal[pos];
+  const std::uint32_t largest = wide ? 0xFFFF : 0xFF;
+  if (kind == 'x') {
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    while (pos + 1 < literal.size() && hexValue(literal[pos + 1]) >= 0) {
+      value = std::min<std::uint64_t>(value * 16 + static_cast<std::uint64_t>(hexValue(literal[++pos])), 1u << 24);
+      ++digits;
+    }
+    if (digits == 0) return "has \\x without a hexadecimal digit after it";
+    if (value > largest) return "has a \\x escape larger than a character of the literal";
+    return std::nullopt;
+  }
+  if (kind >= '0' && kind <= '7') {
+    std::uint32_t value = static_cast<std::uint32_t>(kind - '0');
+    for (int more = 0; more < 2 && pos + 1 < literal.size() && literal[pos + 1] >= '0' && literal[pos + 1] <= '7'; ++more) {
+      value = value * 8 + static_cast<std::uint32_t>(literal[++pos] - '0');
+    }
+    if (value > largest) return "has an octal escape larger than a character of the literal";
+    return std::nullopt;
+  }
+  if (kind == 'u' || kind == 'U') {
+    const std::size_t count = kind == 'u' ? 4 : 8;
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (pos + 1 >= literal.size() || hexValue(literal[pos + 1]) < 0) {
+        return std::string("has \\") + kind + " without the " + std::to_string(count) + " hexadecimal digits after it";
+      }
+      value = value * 16 + static_cast<std::uint32_t>(hexValue(literal[++pos]));
+    }
+    if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+      return std::string("has \\") + kind + " naming no character (a surrogate or beyond U+10FFFF)";
+    }
+    return std::nullopt;
+  }
+  if (std::string_view("'\"?\\abfnrtv").find(kind) == std::string_view::npos) {
+    return std::string("has the unknown escape \\") + kind;
+  }
+  return std::nullopt;
+}
+
+// A trigraph: "??" and one of = / ' ( ) ! < > -, which older compilers read as another character.
+bool isTrigraphAt(std::string_view literal, std::size_t pos) {
+  return literal.substr(pos, 2) == "??" && pos + 2 < literal.size() &&
+         std::string_view("=/'()!<>-").find(literal[pos + 2]) != std::string_view::npos;
 }
 
 std::optional<std::string> cppLiteralProblem(std::string_view literal) {
@@ -45,15 +111,19 @@ std::optional<std::string> cppLiteralProblem(std::string_view literal) {
   while (true) {
     while (pos < literal.size() && literal[pos] == ' ') ++pos;
     if (pos == literal.size()) break;
-    if (literal[pos] != '"') return "has text outside the quotation marks";
+    const bool wide = literal[pos] == 'L';
+    if (wide) ++pos;
+    if (pos >= literal.size() || literal[pos] != '"') return "has text outside the quotation marks";
     for (++pos;; ++pos) {
       if (pos >= literal.size()) return "has a quotation mark that is never closed";
       if (literal[pos] == '"') break;
+      if (isTrigraphAt(literal, pos)) {
+        return "has the trigraph " + std::string(literal.substr(pos, 3)) +
+               ", which older compilers read as another character: write ?\\? in place of ??";
+      }
       if (literal[pos] != '\\') continue;
       if (++pos >= literal.size()) return "ends inside an escape";
-      if (literal[pos] == 'x' && (pos + 1 >= literal.size() || !isHexDigit(literal[pos + 1]))) {
-        return "has \\x without a hexadecimal digit after it";
-      }
+      if (auto problem = cppEscapeProblem(literal, pos, wide)) return problem;
     }
     ++pos;
     anyPiece = true;
@@ -63,28 +133,46 @@ std::optional<std::string> cppLiteralProblem(std::string_view literal) {
 }
 
 std::optional<std::string> delphiLiteralProblem(std::string_view literal) {
+  constexpr std::size_t kLongestLiteral = 255;
   std::size_t pos = 0;
+  std::size_t characters = 0;  // of the literal since the last "+"
   if (literal.empty()) return "is no string literal";
   while (pos < literal.size()) {
+    if (characters > kLongestLiteral) {
+      return "is longer than the 255 characters of one Delphi literal: join parts with +, or leave the "
+             "apostrophes off to have it written so";
+    }
+    if (literal.substr(pos).starts_with(" + ") && pos > 0 && pos + 3 < literal.size()) {
+      pos += 3;
+      characters = 0;
+      continue;
+    }
     if (literal[pos] == '#') {
       std::size_t start = ++pos;
       const bool hex = pos < literal.size() && literal[pos] == '$';
       if (hex) start = ++pos;
       while (pos < literal.size() && (hex ? isHexDigit(literal[pos]) : isDigit(literal[pos]))) ++pos;
       if (pos == start) return "has a # without a character code after it";
+      ++characters;
       continue;
     }
     if (literal[pos] != '\'') return "has text outside the apostrophes";
     for (++pos;; ++pos) {
       if (pos >= literal.size()) return "has an apostrophe that is never closed";
+      if ((static_cast<unsigned char>(literal[pos]) & 0xC0) != 0x80) ++characters;
       if (literal[pos] != '\'') continue;
       if (pos + 1 < literal.size() && literal[pos + 1] == '\'') {
         ++pos;  // a doubled apostrophe inside the string
         continue;
       }
+      --characters;  // the closing apostrophe
       break;
     }
     ++pos;
+  }
+  if (characters > kLongestLiteral) {
+    return "is longer than the 255 characters of one Delphi literal: join parts with +, or leave the "
+           "apostrophes off to have it written so";
   }
   return std::nullopt;
 }
@@ -138,6 +226,12 @@ std::optional<std::string> literalProblem(std::string_view text, bool isDelphi) 
   const std::string literal = isDelphi ? GetDelphiStringLiteral(text) : GetCppStringLiteral(text);
   if (auto problem = stringLiteralProblem(literal, isDelphi)) {
     return "would be written as " + literal + ", which " + *problem;
+  }
+  // Only a literal written as typed can hold such a character; the tool writes it as an escape.
+  if (auto code = characterOutsideAnsiCodePage(literal)) {
+    return "is written as typed and holds a character that the Windows-1252 main source cannot hold: "
+           "write it as an escape (" + std::string(isDelphi ? "#$ code" : "\\x or \\u") +
+           "), or leave the quote marks off to have it written so";
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "templates/FileKindEscaping.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Text.h"
@@ -14,13 +15,28 @@ struct ExtensionKind {
 };
 
 constexpr ExtensionKind kExtensionKinds[] = {
-    {".cpp", FileKind::Cpp},    {".h", FileKind::Cpp},      {".hpp", FileKind::Cpp},
-    {".pas", FileKind::Delphi}, {".dpr", FileKind::Delphi}, {".dfm", FileKind::Delphi},
+    {".cpp", FileKind::Cpp},         {".h", FileKind::Cpp},          {".hpp", FileKind::Cpp},
+    {".pas", FileKind::Delphi},      {".dpr", FileKind::Delphi},     {".dfm", FileKind::Delphi},
     {".rc", FileKind::ResourceScript},
+    {".cbproj", FileKind::MsBuild},  {".dproj", FileKind::MsBuild},
+    {".cfg", FileKind::Sectioned},   {".dof", FileKind::Sectioned},  {".dsk", FileKind::Sectioned},
 };
+
+// Where an MSBuild file stops being read by MSBuild.
+constexpr std::string_view kProjectExtensions = "<ProjectExtensions";
 
 bool endsWithIgnoreCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && equalsIgnoreAsciiCase(text.substr(text.size() - end.size()), end);
+}
+
+std::string escapeCppFileValue(std::string_view value) {
+  std::string out = escapeCppString(value);
+  if (out.ends_with("\\\\")) out.replace(out.size() - 2, 2, "\\134");
+  return out;
+}
+
+std::string fill(std::string_view text, const SubstitutionValues& values, bool isProjectFile) {
+  return isProjectFile ? fillProjectFile(std::string(text), values) : fillDialogFile(std::string(text), values);
 }
 
 }  // namespace
@@ -36,10 +52,12 @@ FileKind fileKindOf(std::string_view fileName, std::string_view text) {
 
 std::string escapeForFileKind(std::string_view value, FileKind kind) {
   switch (kind) {
-    case FileKind::Cpp: return escapeCppString(value);
+    case FileKind::Cpp: return escapeCppFileValue(value);
     case FileKind::Delphi: return escapeDelphiString(value);
     case FileKind::ResourceScript: return escapeResourceString(value);
+    case FileKind::MsBuild: return escapeXmlText(escapeMsBuild(value, false));
     case FileKind::Xml: return escapeXmlText(value);
+    case FileKind::Sectioned:
     case FileKind::Plain: break;
   }
   return std::string(value);
@@ -49,12 +67,21 @@ SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind) 
   for (std::string* text : {&values.projectNameInUse, &values.projectName, &values.serialNumber}) {
     *text = escapeForFileKind(*text, kind);
   }
-  if (kind == FileKind::Xml) {
+  if (kind == FileKind::Xml || kind == FileKind::MsBuild) {
+    const bool msBuild = kind == FileKind::MsBuild;
     for (std::string* path : {&values.pluginDestinationDir, &values.sdkRoot, &values.hostBinDir}) {
-      *path = escapeXmlText(*path);
+      *path = escapeXmlText(msBuild ? escapeMsBuild(*path, true) : *path);
     }
   }
   return values;
+}
+
+std::string fillForFileKind(std::string_view text, const SubstitutionValues& values, FileKind kind,
+                            bool isProjectFile) {
+  if (kind != FileKind::MsBuild) return fill(text, escapedForFileKind(values, kind), isProjectFile);
+  const std::size_t extensions = std::min(text.find(kProjectExtensions), text.size());
+  return fill(text.substr(0, extensions), escapedForFileKind(values, FileKind::MsBuild), isProjectFile) +
+         fill(text.substr(extensions), escapedForFileKind(values, FileKind::Xml), isProjectFile);
 }
 
 }  // namespace vlm

@@ -8,19 +8,34 @@
 
 namespace vlm {
 
-enum class FileKind { Cpp, Delphi, ResourceScript, Xml, Plain };
+// Cpp: C++ and C++/CLI sources. Delphi: Delphi sources and form files. ResourceScript: .rc.
+// MsBuild: the MSBuild project files of the RAD Studio targets (.cbproj, .dproj). Sectioned: the
+// sectioned option files of the Borland targets (.cfg compiler options, .dof and .dsk sections
+// of key=value lines). Xml: any other file whose text begins with "<" (project files, user
+// settings; a C++Builder 6 .bpr among them). Plain: anything else, filled as it is.
+enum class FileKind { Cpp, Delphi, ResourceScript, MsBuild, Sectioned, Xml, Plain };
 
-// The kind of a file by its name's extension (C++ and C++/CLI sources, Delphi sources and form
-// files, resource scripts); a file of another name whose text begins with "<" is XML (project
-// files, user settings), anything else is plain text, filled as it is.
+// The kind of a file by its name's extension, else by its text.
 FileKind fileKindOf(std::string_view fileName, std::string_view text);
 
-// The value escaped for the strings of that kind of file.
+// The value escaped for the strings of that kind of file. C++: escaped for a string literal, and a
+// backslash at its end written as the octal escape \134, which reads back as the same backslash
+// in a literal and does not carry a line comment on into the next line. MsBuild: escaped as in
+// other XML, and MSBuild's special characters % $ @ ; ' ? * as %XX escapes, which MSBuild reads
+// back as the characters. Sectioned and Plain: as it is (the validation keeps line ends out of
+// every value, and quotation marks out of the directories that .cfg options quote).
 std::string escapeForFileKind(std::string_view value, FileKind kind);
 
 // The substitution values as they are written into a file of that kind. The serial number and
 // the project names land in string literals of source and resource files; the directories only
-// in their comments, so they are escaped for XML alone.
+// in their comments, so they are escaped for XML alone (in MSBuild files, their $(NAME) macros are
+// kept for MSBuild to resolve).
 SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind);
+
+// Fills a project-named file (`isProjectFile`) or another dialog file of that kind in one pass,
+// with the values escaped for it. In an MSBuild file, the part from <ProjectExtensions> on is
+// read by the IDE, not by MSBuild, and gets the values escaped as in other XML.
+std::string fillForFileKind(std::string_view text, const SubstitutionValues& values, FileKind kind,
+                            bool isProjectFile);
 
 }  // namespace vlm

@@ -1,5 +1,7 @@
 #include "templates/FileSubstitution.h"
 
+#include <vector>
+
 #include "base/Paths.h"
 #include "base/Text.h"
 
@@ -47,31 +49,40 @@ std::string runApplication(const std::string& sdkRoot) {
 }
 
 std::string fillProjectFile(std::string text, const SubstitutionValues& values) {
-  replaceAllIn(text, kProjectGuidPlaceholder, values.projectGuid);
-  replaceAllIn(text, "{projectname}", values.projectNameInUse);
-  replaceAllIn(text, "{binDir}", values.pluginDestinationDir);
-  replaceAllIn(text, "{serialnumber}", values.serialNumber);
-  replaceAllIn(text, "{frameworkType}", "pf" + values.guiFramework);
-  replaceAllIn(text, "{pluginname}", values.projectName);
-  replaceAllIn(text, "{runapplication}", runApplication(values.sdkRoot));
-  replaceAllIn(text, "{runpath}", values.hostBinDir);
-  if (values.isDelphi) {
-    replaceAllIn(text, "{incpath}", includePath(true, values.projectsVariableSet));
-    return text;  // Delphi project files keep {libpath} and {ProjectFileList}
+  const std::string frameworkType = "pf" + values.guiFramework;
+  const std::string runApp = runApplication(values.sdkRoot);
+  const std::string incpath = includePath(values.isDelphi, values.projectsVariableSet);
+  std::vector<PlaceholderValue> placeholders = {
+      {kProjectGuidPlaceholder, values.projectGuid},
+      {"{projectname}", values.projectNameInUse},
+      {"{binDir}", values.pluginDestinationDir},
+      {"{serialnumber}", values.serialNumber},
+      {"{frameworkType}", frameworkType},
+      {"{pluginname}", values.projectName},
+      {"{runapplication}", runApp},
+      {"{runpath}", values.hostBinDir},
+      {"{incpath}", incpath},
+  };
+  // Delphi project files keep {libpath} and {ProjectFileList}
+  std::string fileList;
+  std::string libpath;
+  if (!values.isDelphi) {
+    fileList = projectFileListEntry(values.templateInfo, values.anyLocalAction, values.isDialog);
+    libpath = libraryPath(values.templateInfo, values.projectsVariableSet);
+    placeholders.push_back({"{ProjectFileList}", fileList});
+    placeholders.push_back({"{libpath}", libpath});
   }
-  replaceAllIn(text, "{ProjectFileList}",
-               projectFileListEntry(values.templateInfo, values.anyLocalAction, values.isDialog));
-  replaceAllIn(text, "{incpath}", includePath(false, values.projectsVariableSet));
-  replaceAllIn(text, "{libpath}", libraryPath(values.templateInfo, values.projectsVariableSet));
-  return text;
+  return fillPlaceholders(text, placeholders);
 }
 
 std::string fillDialogFile(std::string text, const SubstitutionValues& values) {
-  replaceAllIn(text, "{serialnumber}", values.serialNumber);
-  replaceAllIn(text, "{projectname}", values.projectNameInUse);
-  replaceAllIn(text, "{frameworkType}", "pf" + values.guiFramework);
-  replaceAllIn(text, "{pluginname}", values.projectNameInUse);
-  return text;
+  const std::string frameworkType = "pf" + values.guiFramework;
+  return fillPlaceholders(text, {
+                                    {"{serialnumber}", values.serialNumber},
+                                    {"{projectname}", values.projectNameInUse},
+                                    {"{frameworkType}", frameworkType},
+                                    {"{pluginname}", values.projectNameInUse},
+                                });
 }
 
 }  // namespace vlm

@@ -24,10 +24,12 @@ struct SubstitutionValues {
   std::string projectGuid;  // one fresh GUID per generated project, braces included
 };
 
-// The project GUID of project files: filled first, so that no value entered by the user is
-// searched for it.
+// The project GUID of project files.
 inline constexpr std::string_view kProjectGuidPlaceholder = "{projectguid}";
 
+// Each fills every placeholder of its kind of file in one pass over the template's text: a value
+// is inserted once and never scanned again, so a value holding the text of a placeholder arrives
+// as typed. The values are taken as they are (FileKindEscaping escapes them for the file).
 std::string fillProjectFile(std::string text, const SubstitutionValues& values);
 std::string fillDialogFile(std::string text, const SubstitutionValues& values);
 

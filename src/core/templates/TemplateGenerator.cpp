@@ -206,16 +206,14 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillProjectFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), true);
   });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   const SubstitutionValues values = substitutionValues();
   return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    const FileKind kind = fileKindOf(newName, text);
-    return fillDialogFile(std::move(text), escapedForFileKind(values, kind));
+    return fillForFileKind(text, values, fileKindOf(newName, text), false);
   });
 }
 
@@ -290,7 +288,10 @@ std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& ho
 
 std::string GetUserConfigName(const Platform& platform, Host& host) {
   const std::optional<std::string> user = platform.userName();
-  const std::optional<std::string> computer = platform.computerName();
+  // The Visual C++ IDEs name the file after the user's domain (USERDOMAIN), which is the
+  // computer's name where the computer is in no domain
+  std::optional<std::string> computer = platform.environmentVariable("USERDOMAIN");
+  if (!computer || isBlank(*computer)) computer = platform.computerName();
   if (!user || !computer) host.showMessage(std::string(kLocalNameText), std::string(kProgramCaption));
   return asFileNamePart(computer.value_or("")) + "." + asFileNamePart(user.value_or(""));
 }

@@ -1,5 +1,5 @@
 // A create command against what is already in the project directory and against values that
-// would multiply a file: files the user changed are replaced only with consent, a refusal writes
+// would grow a file past its bound: files the user changed are replaced only with consent, a refusal writes
 // nothing, every failed write is named beside the log with the system's reason, and a generated
 // file never grows past its bound.
 #include <gtest/gtest.h>
@@ -194,19 +194,18 @@ TEST_F(CreateCommandFaultTest, GeneratedFilePastItsBoundStopsTheRun) {
     std::function<void(ProjectRequest&)> arrange;
   };
   const Row rows[] = {
-      {"placeholder in the plugin name, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         for (int i = 0; i < 15; ++i) r.pluginName += "{binDir}";
-         r.pluginDestinationDir = std::string(8 << 20, 'd');
+      {"many places for a large destination directory",
+       [this](ProjectRequest& r) {
+         std::string text;
+         for (int i = 0; i < 70; ++i) text += "// {binDir}\r\n";
+         platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), text);
+         // a megabyte of names Windows can hold
+         for (int i = 0; i < 5000; ++i) r.pluginDestinationDir += std::string(200, 'd') + "\\";
        }},
-      {"placeholder in the plugin name and the description, large destination",
-       [](ProjectRequest& r) {
-         r.pluginName.clear();
-         r.pluginDescription.clear();
-         for (int i = 0; i < 10; ++i) r.pluginName += "{binDir}";
-         for (int i = 0; i < 10; ++i) r.pluginDescription += "{binDir}";
-         r.pluginDestinationDir = std::string(4 << 20, 'd');
+      {"a large setting value",
+       [this](ProjectRequest& r) {
+         platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.cpp"), "{settingscode}\r\n");
+         r.deviceSettingRows = {{"Large", std::string(65 << 20, 'v')}};
        }},
   };
   for (const Row& row : rows) {

@@ -82,7 +82,7 @@ TEST(RequestTextFaultTest, MegabyteOfPlaceholdersIsFilledWhole) {
   std::string templateText;
   while (templateText.size() < (1u << 20)) templateText += placeholders;
   platform.addFile(fakePath(kPluginDir + "/VlmPluginVC7_1.vcproj"), templateText);
-  request.projectName = "{serialnumber}";  // inserted first, so filled again by a later step
+  request.projectName = "{serialnumber}";  // inserted as typed, never scanned again
   request.serialNumber = "S";
 
   GenerateTemplate({request, platform, host, codeTemplates}, kOut,
@@ -90,9 +90,7 @@ TEST(RequestTextFaultTest, MegabyteOfPlaceholdersIsFilledWhole) {
 
   const std::size_t count = templateText.size() / placeholders.size();
   std::string expected;
-  // The project name is inserted after the serial number's step has run, so its own
-  // "{serialnumber}" stays in the third place of each group.
-  for (std::size_t i = 0; i < count; ++i) expected += "SS{serialnumber}";
+  for (std::size_t i = 0; i < count; ++i) expected += "{serialnumber}S{serialnumber}";
   EXPECT_EQ(platform.file(fakePath(kOut + "/{serialnumber}.vcproj")), expected);
 }
 

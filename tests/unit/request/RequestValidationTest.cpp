@@ -62,6 +62,9 @@ TEST(RequestValidation, ProjectNameIsAFileNameWindowsCanHold) {
       {"aux.tar.gz", "reserved device name"},
       {"PRN ", "ends with a blank"},
       {"COM\xC2\xB9", "reserved device name"},
+      {"com\xC2\xB2.txt", "reserved device name"},
+      {"COM0", "reserved device name"},
+      {"lPt0.tar", "reserved device name"},
       {"Cam?", "holds \"?\""},
       {"a<b", "holds \"<\""},
       {"a>b", "holds \">\""},
@@ -188,6 +191,11 @@ TEST(RequestValidation, SettingValuesMustBeLiteralsOfTheTargetLanguage) {
       {".5", "", "digit on both sides of the point"},
       {"5.", "", "digit on both sides of the point"},
       {"99999999999999999999", "too large for a C++ integer literal", ""},
+      {"9223372036854775808", "too large for a C++ integer literal", ""},
+      {"18446744073709551616", "too large for a C++ integer literal", ""},
+      {"9223372036854775807", "", ""},
+      {"1000000000000000000", "", ""},
+      {"-999999999999999999", "", ""},
       {"12", "", ""},
       {"-7", "", ""},
       {" 12", "", ""},
@@ -208,6 +216,26 @@ TEST(RequestValidation, SettingValuesMustBeLiteralsOfTheTargetLanguage) {
       {R"("a\")", "never closed", ""},
       {R"("a\x")", "\\x without a hexadecimal digit", ""},
       {R"("a" "b")", "", ""},
+      // the developer's own literals: escapes the target reads, no trigraph, no character the file cannot hold
+      {R"("\u12")", "\\u without the 4 hexadecimal digits", ""},
+      {R"("\uD800")", "naming no character", ""},
+      {R"("\U00110000")", "naming no character", ""},
+      {R"("\u00e9\U0001F600")", "", ""},
+      {R"("\x100")", "\\x escape larger than a character", ""},
+      {R"(L"\x4E2D")", "", ""},
+      {R"("\777")", "octal escape larger than a character", ""},
+      {R"("\q")", "unknown escape \\q", ""},
+      {"\"what?" "?/\"", "trigraph ?" "?/", ""},
+      {"\"what?" "?\"", "", ""},
+      {"\"\xE4\xB8\xAD\"", "cannot hold", "cannot hold"},
+      {"'\xE4\xB8\xAD'", "cannot hold", "cannot hold"},
+      {"'" + std::string(256, 'a') + "'", "", "255 characters of one Delphi literal"},
+      {"'" + std::string(255, 'a') + "'", "", ""},
+      {"'" + std::string(200, 'a') + "' + '" + std::string(200, 'b') + "'", "", ""},
+      // values the tool writes: any length, any character
+      {std::string(600, 'a'), "", ""},
+      {std::string(300, 'x') + "'s", "", ""},
+      {"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 1", "", ""},
   };
   for (const Case& c : cases) {
     for (bool isDelphi : {false, true}) {
@@ -266,7 +294,8 @@ TEST(RequestValidation, ControlCharactersAreRefusedInEveryTextField) {
       {&ProjectRequest::guiFramework, "guiFramework"},
   };
   for (const Case& c : cases) {
-    for (const char* control : {"\n", "\r", "\t", "\x1F", "\x7F"}) {
+    // the C1 controls U+0080 to U+009F count as control characters as well
+    for (const char* control : {"\n", "\r", "\t", "\x1F", "\x7F", "\xC2\x80", "\xC2\x85", "\xC2\x9F"}) {
       ProjectRequest request = requestFor(kVc9);
       request.*c.member += std::string(control) + "x";
       expectFieldProblem(request, c.field, "control character", std::string(c.field) + " " +

@@ -20,8 +20,11 @@ TEST(FileKindEscaping, TheKindComesFromTheExtensionOrAnXmlBeginning) {
       {"Cam.cbproj.PC.dev.local", "<?xml", FileKind::Xml},
       {"Cam.bpr", "<?xml", FileKind::Xml},
       {"Cam.bpr.PC.dev.local", "[Debugging]\r\nHostApplication=x", FileKind::Plain},
-      {"Cam.dof", "[FileVersion]", FileKind::Plain},
-      {"Cam.cfg", "-$A8", FileKind::Plain},
+      {"Cam.dof", "[FileVersion]", FileKind::Sectioned},
+      {"Cam.cfg", "-$A8", FileKind::Sectioned},
+      {"Cam.dsk", "[Modules]", FileKind::Sectioned},
+      {"Cam.cbproj", "<?xml", FileKind::MsBuild},
+      {"CamDialog.DPROJ", "<?xml", FileKind::MsBuild},
   };
   for (const Case& c : cases) EXPECT_EQ(fileKindOf(c.name, c.text), c.kind) << c.name;
 }
@@ -51,12 +54,45 @@ TEST(FileKindEscaping, ProjectAndDialogFilesGetTheValuesEscapedForTheirKind) {
        R"(<Tool Name="A&amp;BDialog" Output="D:\R&amp;D\A&amp;BDialog.dll" Run=")" +
            runApplication(R"(C:\R&amp;D\SDK)") + "\"/>"},
       {FileKind::Plain, "Comments={serialnumber} {binDir}", R"(Comments=S"1\ 'x' D:\R&D)"},
+      {FileKind::Sectioned, "Comments={serialnumber}\r\n-E\"{binDir}\"", "Comments=S\"1\\ 'x'\r\n-E\"D:\\R&D\""},
+      {FileKind::MsBuild, "<I Include=\"{binDir}\\{projectname}.cpp\"/><!-- {serialnumber} -->",
+       R"(<I Include="D:\R&amp;D\A&amp;BDialog.cpp"/><!-- S&quot;1\ %27x%27 -->)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fillProjectFile(c.line, escapedForFileKind(values, c.kind)), c.expected) << c.line;
   }
   EXPECT_EQ(fillDialogFile("Caption = '{pluginname}'", escapedForFileKind(values, FileKind::Delphi)),
             "Caption = 'A&BDialog'");
+}
+
+// Values with the characters each kind of file reads specially.
+TEST(FileKindEscaping, SpecialCharactersOfEachKind) {
+  struct Case { std::string value; FileKind kind; std::string expected; };
+  const Case cases[] = {
+      // a C++ line comment goes on after a backslash at its end; \134 is the same backslash in a literal
+      {R"(S\)", FileKind::Cpp, R"(S\134)"},
+      {R"(S\\)", FileKind::Cpp, R"(S\\\134)"},
+      {R"(a\b)", FileKind::Cpp, R"(a\\b)"},
+      {"what?" "?/", FileKind::Cpp, R"(what?\?/)"},
+      {"a;b%c$(d)@(e)'f'", FileKind::MsBuild, "a%3Bb%25c%24(d)%40(e)%27f%27"},
+      {"x<&>", FileKind::MsBuild, "x&lt;&amp;&gt;"},
+      {"-E\"x\"", FileKind::Sectioned, "-E\"x\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escapeForFileKind(c.value, c.kind), c.expected) << c.value;
+}
+
+// In an MSBuild file the directories keep their $(NAME) macros; MSBuild's other special
+// characters are escaped up to <ProjectExtensions>, which the IDE reads as plain XML.
+TEST(FileKindEscaping, MsBuildFilesEscapeUpToTheirExtensions) {
+  SubstitutionValues values;
+  values.projectName = values.projectNameInUse = "Cam;1%";
+  values.pluginDestinationDir = R"($(VLMPATH)\R;D@$(x)";
+  const std::string text =
+      "<P><MainSource>{projectname}.cpp</MainSource><Out>{binDir}</Out></P>\r\n"
+      "<ProjectExtensions><RunParams>\"{binDir}\\{projectname}.dll\"</RunParams></ProjectExtensions>";
+  EXPECT_EQ(fillForFileKind(text, values, FileKind::MsBuild, true),
+            "<P><MainSource>Cam%3B1%25.cpp</MainSource><Out>$(VLMPATH)\\R%3BD%40%24(x</Out></P>\r\n"
+            "<ProjectExtensions><RunParams>\"$(VLMPATH)\\R;D@$(x\\Cam;1%.dll\"</RunParams></ProjectExtensions>");
 }
 
 }  // namespace

@@ -68,14 +68,41 @@ TEST(ProjectFile, ActionSourceEntryForms) {
   }
 }
 
-TEST(ProjectFile, DialogProjectNamesAndSerialRescannedByLaterSteps) {
+TEST(ProjectFile, DialogProjectNames) {
   SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", true, false);
-  values.serialNumber = "S-{pluginname}";
   values.guiFramework = "MFC";
   EXPECT_EQ(fillProjectFile("{projectname}/{pluginname}/{serialnumber}/{frameworkType}", values),
-            "CamDialog/Cam/S-Cam/pfMFC");
+            "CamDialog/Cam/CamSerial/pfMFC");
   EXPECT_EQ(fillDialogFile("{projectname}/{pluginname}/{serialnumber}/{frameworkType}/{binDir}", values),
-            "CamDialog/CamDialog/S-CamDialog/pfMFC/{binDir}");
+            "CamDialog/CamDialog/CamSerial/pfMFC/{binDir}");
+}
+
+// Every value is inserted once and never scanned again: a value that holds the text of any
+// placeholder of the file, its own included, arrives as typed, in project and dialog files.
+TEST(OnePass, ValuesHoldingPlaceholdersArriveAsTyped) {
+  const char* const kPlaceholders[] = {"{projectguid}", "{projectname}", "{binDir}", "{serialnumber}",
+                                       "{frameworkType}", "{pluginname}", "{runapplication}", "{runpath}",
+                                       "{incpath}", "{libpath}", "{ProjectFileList}"};
+  for (const char* held : kPlaceholders) {
+    SubstitutionValues values = valuesFor("VisualC 2008 (VC 9.0)", false, false);
+    values.projectNameInUse = values.projectName = std::string("P") + held;
+    values.pluginDestinationDir = std::string("B") + held;
+    values.serialNumber = std::string("S") + held;
+    values.projectGuid = std::string("G") + held;
+    const std::string expected = std::string("G") + held + "|P" + held + "|B" + held + "|S" + held + "|P" + held;
+    EXPECT_EQ(fillProjectFile("{projectguid}|{projectname}|{binDir}|{serialnumber}|{pluginname}", values), expected)
+        << held;
+    EXPECT_EQ(fillDialogFile("{serialnumber}|{projectname}|{pluginname}", values),
+              std::string("S") + held + "|P" + held + "|P" + held)
+        << held;
+  }
+}
+
+// Text in braces that is no placeholder of the file stays, and so does a "{" before a placeholder.
+TEST(OnePass, OtherBracesStay) {
+  const SubstitutionValues values = valuesFor("Delphi 7", false, false);
+  EXPECT_EQ(fillProjectFile("{{projectname}}{libpath}{ProjectFileList}{projectname", values),
+            "{Cam}{libpath}{ProjectFileList}{projectname");
 }
 
 TEST(ProjectFile, DelphiLeavesLibraryPathAndFileList) {
