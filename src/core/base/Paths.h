@@ -31,6 +31,10 @@ std::string parentPath(std::string_view path);
 // The value of an environment variable with one trailing separator dropped; empty when unset.
 std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name);
 
+// The user's home directory as the environment gives it (HOME; USERPROFILE on Windows), blanks and
+// one trailing separator dropped; empty when unset or blank.
+std::string homeDirectory(const Platform& platform);
+
 // The length of the text that names a path's root: a drive ("C:"), a share ("\\server\share"), or a
 // "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share"); 0 for any other path
 // (a leading separator is not counted).
