@@ -164,7 +164,7 @@ void BatchOfTwentyProjects(benchmark::State& state) {
     NullHost host;
     ProjectRequest request = startupRequest(platform);
     RequestBatchDriver driver(request, platform, host, codeTemplates());
-    RunBatchMode(batchTestRoot(platform), driver);
+    RunBatchMode(batchTestRoot(platform).value(), driver);
     state.PauseTiming();
     if (host.messages != 0) state.SkipWithError("a run showed a message");
     files = platform.files.size() - sdkOnly.files.size();

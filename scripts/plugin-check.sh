@@ -1,35 +1,42 @@
 #!/usr/bin/env bash
-# The proof that generated plugins build, link and run: C++ plugin projects of Visual C++ 2008
-# and C++Builder 2009 and Delphi 2009 plugin projects, written by vlm-create from the requests
-# in tests/plugin/requests, are built into Windows x64 DLLs (MinGW-w64, Free Pascal) and run in
-# the SDK's test host PluginFormTest.exe under Wine; then the same C++ plugins as Linux shared
-# libraries in the Linux host (the plugin.linux tests of ctest).
+# The proof that generated plugins build, link and run: the plugin projects of all ten targets,
+# written by vlm-create from the requests in tests/plugin/requests, are built as their project
+# files say: the C++ ones into 32-bit Windows DLLs (MinGW-w64 i686), run in the SDK's 32-bit
+# test host PluginFormTest.exe, the Delphi ones with Free Pascal into Windows x64 DLLs (no i386
+# Free Pascal compiler is to be had here), run in the x64 host, all under Wine; then C++
+# plugins as Linux shared libraries in the Linux host (the plugin.linux tests of ctest).
 #
 #   bash scripts/plugin-check.sh [BUILD_DIR]      (default: build)
 #
 # Installs what it needs, builds vlm-create and the Linux host in BUILD_DIR (configuring it when
-# it is not), and works in BUILD_DIR/plugin-check: the Windows host, the Free Pascal run-time
+# it is not), and works in BUILD_DIR/plugin-check: the Windows hosts, the Free Pascal run-time
 # units for Windows x64 (kept for later runs), a Wine prefix of its own, one directory per
 # plugin. Prints one line per plugin; exit 1 when any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fpc-source-3.2.2
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
+  fpc-source-3.2.2
 
 build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
-[[ -f "$build_dir/CMakeCache.txt" ]] ||
+if [[ -f "$build_dir/CMakeCache.txt" ]]; then
+  cmake "$build_dir" >/dev/null  # finds the MinGW-w64 i686 compiler installed above
+else
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest
+fi
+# PluginFormTestWin32: the SDK's Win32 test host Bin/PluginFormTest.exe, the host of the C++ plugins
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest PluginFormTestWin32
 
 work="$build_dir/plugin-check"
 sdk="$build_dir/VlmRecPluginSDK"
 mkdir -p "$work"
 
-# ---- The test host for Windows x64, cross-built with MinGW-w64 ---------------------------------
-windows_host="$work/windows-host/PluginFormTest.exe"
-bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host"
+# ---- The test hosts: the SDK's Win32 one (built above), and one for Windows x64 -----------------
+windows_host="$sdk/Bin/PluginFormTest.exe"
+windows_host64="$work/windows-host64/PluginFormTest.exe"
+bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host64" x86_64
 
 # ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
 fpc_units="$work/fpc-win64-rtl"
@@ -48,8 +55,8 @@ wineserver -p
 trap 'wineserver -k || true' EXIT
 
 # ---- The plugins under Wine --------------------------------------------------------------------
-variants=(plain all-actions settings dual instance1 instance2)
-targets=(VC9_0 CB2009 Delphi2009)
+variants=(plain all-actions settings dual instance1 instance2 nonascii)
+targets=(VC7_1 VC8_0 VC8_0_CPP_CLI VC9_0 VC9_0_CPP_CLI BCB6 CB2009 Delphi7 Delphi2006 Delphi2009)
 runs=()
 for variant in "${variants[@]}"; do
   for target in "${targets[@]}"; do
@@ -62,7 +69,7 @@ run_one() {  # run_one TARGET VARIANT
   local log="$work/windows/$1/$2.log"
   mkdir -p "$(dirname "$log")"
   if bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
-       --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" \
+       --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" --host64 "$windows_host64" \
        --work "$work/windows/$1/$2" --fpc-units "$fpc_units" \
        --object-cache "$work/windows/sdk-objects" >"$log" 2>&1; then
     tail -n 1 "$log"
@@ -72,7 +79,7 @@ run_one() {  # run_one TARGET VARIANT
   fi
 }
 export -f run_one
-export work sdk windows_host fpc_units
+export work sdk windows_host windows_host64 fpc_units
 
 rm -f "$work/windows/failed.txt"
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$@"' run_one
@@ -83,5 +90,5 @@ failed=0
 ctest --test-dir "$build_dir" -R '^plugin\.linux\.' --no-tests=error -j "$(nproc)" --output-on-failure ||
   failed=$((failed + 1))
 
-echo "plugin-check: ${#runs[@]} Windows plugins run under Wine, Linux plugins by ctest; $failed failed"
+echo "plugin-check: ${#runs[@]} Windows plugins run under Wine in $SECONDS s, Linux plugins by ctest; $failed failed"
 ((failed == 0))

@@ -28,6 +28,18 @@ nlohmann::ordered_json actionsJson(const std::vector<const ActionEntry*>& entrie
   return array;
 }
 
+// What the two action lists of a request mean for the plugin; the window's list headers say the
+// same in their tooltips.
+constexpr const char* kActionListsHelp =
+    "Every action can go into either list of a request:\n"
+    "  Local actions (--local-action, \"localActions\") are actions the host addresses to this plugin's\n"
+    "    own device or channels, for example CameraDayNightMode on one of its cameras. The plugin carries\n"
+    "    them out, in handlers named On<Action>; where the action concerns a channel, the handler gets\n"
+    "    the plugin's local channel first.\n"
+    "  Hooked actions (--hooked-action, \"hookedActions\") are global actions of the host that the\n"
+    "    plugin listens in on, whatever device they are for, for example ViewerConnected. The generated\n"
+    "    code enables hook actions, and the handlers are named OnHook<Action>.\n";
+
 std::string groupWords() {
   std::string words;
   for (const ActionGroup& group : actionGroups()) {
@@ -43,7 +55,10 @@ CLI::App* setupActionsCommand(CLI::App& parent, ActionsOptions& options) {
   CLI::App* command = parent.add_subcommand("actions", "List the host actions that a plugin can handle");
   command->add_flag("--json", options.json, "Print the actions as a JSON array, for programs");
   command->add_option("--group", options.group, "Only the actions of this group (\"Video\" or \"Video Actions\")");
-  command->add_option("--search", options.search, "Only the actions whose name contains this text (any case)");
+  command->add_option("--search", options.search,
+                      "Only the actions whose name or group contains this text (any case), as the window's "
+                      "filter; none found: a line on stderr and exit 1");
+  command->footer(kActionListsHelp);
   return command;
 }
 
@@ -62,7 +77,10 @@ int runActionsCommand(const ActionsOptions& options, std::ostream& out) {
     out << actionsJson(entries).dump(2) << "\n";
   else
     out << formatActionTable(entries);
-  return 0;
+  if (!entries.empty()) return 0;
+  std::cerr << "vlm-create actions: no action" << (group ? " of the group \"" + std::string(group->label) + "\"" : std::string())
+            << " has \"" << options.search << "\" in its name or group\n";
+  return 1;
 }
 
 }  // namespace vlm::cli

@@ -9,16 +9,21 @@
 namespace vlm::cli {
 namespace {
 
-// An empty root would put the test projects below the file system's root; a root this system
-// reads otherwise than written, or one inside the SDK's template trees, is refused as a project
-// directory would be.
-void refuseRoot(const CreateAllOptions& options, const Platform& platform) {
-  if (!options.root) return;
-  const std::string& root = *options.root;
-  if (root.empty()) throw RequestError("--root must name a directory, not be empty");
-  std::optional<std::string> problem = pathReadingProblem(root);
-  if (!problem) problem = templateTreeProblem(root, platform);
-  if (problem) throw RequestError("--root \"" + root + "\" " + *problem);
+// The root given with --root (an empty one would put the test projects below the file system's
+// root; one this system reads otherwise than written, or one inside the SDK's template trees, is
+// refused as a project directory would be), else the batch's own: below VlmProjects, else below
+// the home directory.
+std::string testRoot(const CreateAllOptions& options, const Platform& platform) {
+  if (options.root) {
+    const std::string& root = *options.root;
+    if (root.empty()) throw RequestError("--root must name a directory, not be empty");
+    std::optional<std::string> problem = pathReadingProblem(root);
+    if (!problem) problem = templateTreeProblem(root, platform);
+    if (problem) throw RequestError("--root \"" + root + "\" " + *problem);
+    return batchTestRootFromDirectory(root);
+  }
+  if (std::optional<std::string> root = batchTestRoot(platform)) return *root;
+  throw RequestError(std::string(kNoBatchRootText) + "; give the directory with --root DIR");
 }
 
 }  // namespace
@@ -28,24 +33,22 @@ CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options) {
       "createall",
       "Writes the twenty test projects of the batch mode: the plugin and dialog projects of the "
       "targets CB2009, VC90, VC90Managed and D2009, with and without dual-stream support and "
-      "actions, below $VlmProjects/Test/PluginGeneratorTest/");
+      "actions, below --root DIR, else below $VlmProjects/Test/PluginGeneratorTest/, else (VlmProjects "
+      "unset) below Velmorand/Test/PluginGeneratorTest/ in the home directory");
   command
       ->add_option("--root", options.root,
-                   "Writes below DIR instead of $VlmProjects/Test/PluginGeneratorTest/ "
-                   "(a convenience for scripts and tests)")
+                   "Writes below DIR, whatever VlmProjects says (VlmProjects still tells where the SDK is)")
       ->type_name("DIR");
   return command;
 }
 
 int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host) {
-  refuseRoot(options, platform);
+  const std::string root = testRoot(options, platform);
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);
   RequestBatchDriver driver(request, platform, host, codeTemplates);
-  const std::string testRoot =
-      options.root ? batchTestRootFromDirectory(*options.root) : batchTestRoot(platform);
-  RunBatchMode(testRoot, driver);
+  RunBatchMode(root, driver);
   return host.failed() ? 1 : 0;
 }
 

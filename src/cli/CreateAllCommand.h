@@ -12,14 +12,16 @@
 namespace vlm::cli {
 
 struct CreateAllOptions {
-  // Replaces the test root ($VlmProjects/Test/PluginGeneratorTest/) when given.
+  // Replaces the batch's own test root (below VlmProjects, else below the home directory).
   std::optional<std::string> root;
 };
 
 CLI::App* setupCreateAllCommand(CLI::App& parent, CreateAllOptions& options);
 
 // Runs all twenty projects, whatever fails on the way. 0 when no run logged an error line and no
-// template directory was missing (as the host records), 1 otherwise.
+// template directory was missing (as the host records), 1 otherwise. Throws RequestError, before
+// anything is written, for an empty --root and when there is no root at all (no --root, and
+// neither VlmProjects nor the home directory set).
 int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, CliHost& host);
 
 }  // namespace vlm::cli

@@ -1,7 +1,16 @@
 #include "ProcessGuards.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "base/Text.h"
 
@@ -20,6 +29,35 @@ std::optional<std::string> invalidArgumentRefusal(int argc, char** argv) {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// Writes all bytes to standard output past the C library's buffers; false with errno set when
+// a write fails.
+bool writeToStandardOutput(std::string_view text) {
+  while (!text.empty()) {
+#ifdef _WIN32
+    const int chunk = static_cast<int>(std::min<std::size_t>(text.size(), 1 << 20));
+    const int written = _write(1, text.data(), static_cast<unsigned>(chunk));
+#else
+    const ssize_t written = ::write(1, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+#endif
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+int printListing(std::string_view text, int status) {
+  std::cout.flush();
+  errno = 0;
+  if (writeToStandardOutput(text) || errno == EPIPE) return status;
+  std::cerr << "vlm-create: the listing could not be written to standard output: " << std::strerror(errno) << '\n';
+  return status == 0 ? 1 : status;
 }
 
 int statusAfterOutput(int status) {

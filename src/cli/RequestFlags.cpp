@@ -2,6 +2,7 @@
 
 #include "CompilerName.h"
 #include "RequestError.h"
+#include "base/Text.h"
 
 namespace vlm::cli {
 namespace {
@@ -24,19 +25,34 @@ void addActions(std::vector<std::string>& list, bool clear, const std::vector<st
   list.insert(list.end(), names.begin(), names.end());
 }
 
-// "NAME=VALUE" or "WIDTHxHEIGHT" into a grid row.
-GridRow splitRow(const std::string& text, char separator, const std::string& option) {
-  const std::size_t at = text.find(separator);
-  if (at == std::string::npos) {
-    throw RequestError(option + " \"" + text + "\" must have the form " +
-                       (separator == '=' ? "NAME=VALUE" : "WIDTHxHEIGHT"));
+// The two forms a grid row takes on the command line, with the words for each half.
+struct RowForm {
+  char separator;
+  const char* form;
+  const char* halves[2];
+};
+constexpr RowForm kSettingForm{'=', "NAME=VALUE", {"name", "value"}};
+constexpr RowForm kResolutionForm{'x', "WIDTHxHEIGHT", {"width", "height"}};
+
+// "NAME=VALUE" or "WIDTHxHEIGHT" into a grid row. Both halves must be given: the main source
+// writes no row with a half missing, and a flag is never dropped without a word.
+GridRow splitRow(const std::string& text, const RowForm& form, const std::string& option) {
+  const std::string given = option + " \"" + text + "\"";
+  const std::size_t at = text.find(form.separator);
+  if (at == std::string::npos) throw RequestError(given + " must have the form " + form.form);
+  GridRow row{text.substr(0, at), text.substr(at + 1)};
+  const std::string* halves[] = {&row.first, &row.second};
+  for (std::size_t half = 0; half < 2; ++half) {
+    if (isBlank(*halves[half])) {
+      throw RequestError(given + " has no " + form.halves[half] + ": it must have the form " + form.form);
+    }
   }
-  return {text.substr(0, at), text.substr(at + 1)};
+  return row;
 }
 
-void appendRows(std::vector<GridRow>& rows, const std::vector<std::string>& texts, char separator,
+void appendRows(std::vector<GridRow>& rows, const std::vector<std::string>& texts, const RowForm& form,
                 const std::string& option) {
-  for (const std::string& text : texts) rows.push_back(splitRow(text, separator, option));
+  for (const std::string& text : texts) rows.push_back(splitRow(text, form, option));
 }
 
 // An on flag and an off flag that set one optional switch.
@@ -50,7 +66,7 @@ void addSwitch(CLI::App& command, const std::string& on, const std::string& off,
 
 void addRequestFlags(CLI::App& command, RequestFlags& f) {
   command.add_option("--compiler", f.compiler,
-                     "Compiler target: display name or batch key, any letter case (see: vlm-create targets)");
+                     "Compiler target: key (VC90, D7, ...), batch key or display name, any letter case (see: vlm-create targets)");
   command.add_option("--framework", f.framework, "GUI framework of the dialog project (MFC, VCL or Winforms)");
   command.add_option("--project-name", f.projectName, "Project name");
   command.add_option("--project-dir", f.projectDirectory, "Directory the projects are written to");
@@ -95,9 +111,9 @@ void applyRequestFlags(const RequestFlags& f, ProjectRequest& request) {
   override(request.instanceMode, f.instanceMode);
   addActions(request.localActions, f.clearLocalActions, f.localActions);
   addActions(request.hookedActions, f.clearHookedActions, f.hookedActions);
-  appendRows(request.deviceSettingRows, f.deviceSettings, '=', "--device-setting");
-  appendRows(request.channelSettingRows, f.channelSettings, '=', "--channel-setting");
-  appendRows(request.resolutionRows, f.resolutions, 'x', "--resolution");
+  appendRows(request.deviceSettingRows, f.deviceSettings, kSettingForm, "--device-setting");
+  appendRows(request.channelSettingRows, f.channelSettings, kSettingForm, "--channel-setting");
+  appendRows(request.resolutionRows, f.resolutions, kResolutionForm, "--resolution");
   override(request.createPluginProject, f.plugin);
   override(request.createDialogProject, f.dialog);
 }

@@ -13,7 +13,7 @@
 namespace vlm::cli {
 
 struct RequestFlags {
-  std::optional<std::string> compiler;  // display name or batch key, any letter case
+  std::optional<std::string> compiler;  // display name, key or batch key, any letter case
   std::optional<std::string> framework;
   std::optional<std::string> projectName;
   std::optional<std::string> projectDirectory;
@@ -44,7 +44,8 @@ struct RequestFlags {
 void addRequestFlags(CLI::App& command, RequestFlags& flags);
 
 // Puts the flags' values into the request. Throws RequestError for a compiler that names no row
-// and for a setting or resolution not of its NAME=VALUE or WIDTHxHEIGHT form.
+// and for a setting or resolution not of its NAME=VALUE or WIDTHxHEIGHT form or with a half
+// blank.
 void applyRequestFlags(const RequestFlags& flags, ProjectRequest& request);
 
 }  // namespace vlm::cli

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "CompilerName.h"
 #include "RequestError.h"
 #include "RequestProblemsError.h"
 #include "actions/ActionCatalog.h"
+#include "base/Text.h"
 #include "request/RequestValidation.h"
 #include "templates/CompilerTargets.h"
 
@@ -19,8 +21,8 @@ std::string joined(const std::vector<std::string>& items, const std::string& quo
 
 void validateCompiler(const std::string& compiler) {
   if (findCompilerTarget(compiler) != nullptr) return;
-  throw RequestError("compiler \"" + compiler + "\" names no target; valid names: " +
-                     joined(compilerDisplayNames(), "\""));
+  throw RequestError("compiler \"" + compiler + "\" names no target (letter case does not matter); " +
+                     compilerChoices());
 }
 
 void validateCategory(const std::string& category) {
@@ -42,14 +44,16 @@ void validateActions(std::vector<std::string>& names, const std::string& field) 
   names = sortInCatalogOrder(names);
 }
 
-// Every problem the core's validation finds in the values, one line each.
+// Every problem the core's validation finds in the values, one line each. A request file's grid
+// rows are taken as the window keeps them: a row without its name is passed over, as the window's
+// own create does, so that every request the window saves runs here too (a half-given row on the
+// command line is refused where the flag is read).
 void throwValueProblems(const ProjectRequest& request, const Platform& platform) {
   const std::vector<RequestProblem> problems =
       vlm::validateRequest(request, *findCompilerTarget(request.compiler), platform);
-  if (problems.empty()) return;
   std::vector<std::string> lines;
   for (const RequestProblem& problem : problems) lines.push_back(problem.message);
-  throw RequestProblemsError(std::move(lines));
+  if (!lines.empty()) throw RequestProblemsError(std::move(lines));
 }
 
 }  // namespace

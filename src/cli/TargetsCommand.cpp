@@ -19,6 +19,7 @@ void printJson(std::ostream& out) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const CompilerTarget& target : compilerTargets()) {
     rows.push_back({{"displayName", target.displayName},
+                    {"key", target.key},
                     {"language", std::string(languageName(target.language))},
                     {"isDelphi", target.isDelphi},
                     {"framework", target.framework},
@@ -30,10 +31,10 @@ void printJson(std::ostream& out) {
 }
 
 void printTable(std::ostream& out) {
-  out << std::left << std::setw(42) << "Compiler" << std::setw(9) << "Language" << std::setw(10)
+  out << std::left << std::setw(9) << "Key" << std::setw(42) << "Compiler" << std::setw(9) << "Language" << std::setw(10)
       << "Framework" << std::setw(13) << "Batch key" << "Plugin template\n";
   for (const CompilerTarget& target : compilerTargets()) {
-    out << std::setw(42) << target.displayName << std::setw(9) << languageName(target.language)
+    out << std::setw(9) << target.key << std::setw(42) << target.displayName << std::setw(9) << languageName(target.language)
         << std::setw(10) << target.framework << std::setw(13)
         << (target.batchKey.empty() ? "-" : target.batchKey) << target.pluginTemplate.templateSubdir
         << '\n';
@@ -43,7 +44,9 @@ void printTable(std::ostream& out) {
 }  // namespace
 
 CLI::App* setupTargetsCommand(CLI::App& parent, TargetsOptions& options) {
-  CLI::App* command = parent.add_subcommand("targets", "List the compiler targets");
+  CLI::App* command = parent.add_subcommand(
+      "targets", "List the compiler targets; --compiler and a request file's \"compiler\" take a target's key, "
+                 "batch key or display name, in any letter case");
   command->add_flag("--json", options.json, "Print the targets as JSON");
   return command;
 }

@@ -1,6 +1,7 @@
 // vlm-create: the project creator without a window, for scripts and tests.
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ void requireKnownCommand(const CLI::App& app, const std::vector<std::string>& ar
   throw vlm::cli::RequestError("unknown command \"" + first + "\"; commands: " + commandNames(app));
 }
 
+// Runs a command that lists something, then writes its listing out whole (see printListing).
+template <typename Command>
+int listed(Command command) {
+  std::ostringstream out;
+  const int status = command(out);
+  return vlm::cli::printListing(out.str(), status);
+}
+
 }  // namespace
 
 int runVlmCreate(int argc, char** argv) {
@@ -65,23 +74,22 @@ int runVlmCreate(int argc, char** argv) {
   vlm::SystemPlatform platform;
   try {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {  // a bare call explains itself and writes nothing
-      std::cout << app.help();
-      return 0;
-    }
+    if (args.empty()) return printListing(app.help(), 0);  // a bare call explains itself and writes nothing
     requireKnownCommand(app, args);
     std::reverse(args.begin(), args.end());  // CLI11 takes the arguments in reverse order
     app.parse(args);
     if (generateCommand->parsed()) return runGenerateCommand(generate, platform);
-    if (requestCommand->parsed()) return runRequestCommand(request, platform, std::cout);
-    if (targetsCommand->parsed()) return runTargetsCommand(targets, std::cout);
-    if (actionsCommand->parsed()) return runActionsCommand(actions, std::cout);
+    if (requestCommand->parsed()) return listed([&](std::ostream& out) { return runRequestCommand(request, platform, out); });
+    if (targetsCommand->parsed()) return listed([&](std::ostream& out) { return runTargetsCommand(targets, out); });
+    if (actionsCommand->parsed()) return listed([&](std::ostream& out) { return runActionsCommand(actions, out); });
     if (createAllCommand->parsed()) {
       CliHost host(std::cout, std::cerr);
       return runCreateAllCommand(createAll, platform, host);
     }
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) return app.exit(error);
+    if (error.get_exit_code() == 0) {  // help or the version
+      return listed([&](std::ostream& out) { return app.exit(error, out, std::cerr); });
+    }
     std::cerr << "vlm-create: " << error.what() << '\n';
     return 2;
   } catch (const RequestProblemsError& error) {

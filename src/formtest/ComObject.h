@@ -3,7 +3,9 @@
 // interface chain of each object. The host owns its objects for the whole run, so a plugin
 // that releases once too often cannot make the host free one that is still in use.
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "SdkInterfaces.h"
 
@@ -38,7 +40,28 @@ class ComObject : public Interface {
     return E_NOINTERFACE;
   }
   ULONG __stdcall AddRef() override { return ++references; }
-  ULONG __stdcall Release() override { return references > 0 ? --references : 0; }
+  ULONG __stdcall Release() override {
+    ULONG count = references.load();
+    while (count > 0 && !references.compare_exchange_weak(count, count - 1)) {
+    }
+    if (count <= 1) overReleased = true;  // the host's own reference is gone: a release too many
+    return count > 0 ? count - 1 : 0;
+  }
+
+  // Whether the plugin gave back every reference it took: the object holds the host's own
+  // reference only. Prints a line naming the object when not.
+  bool checkReferences(const std::string& what) const {
+    if (overReleased) {
+      std::printf("COM references: %s was released more often than it was handed out\n", what.c_str());
+    } else if (references != 1) {
+      std::printf("COM references: %s holds %lu references the plugin did not release\n", what.c_str(),
+                  static_cast<unsigned long>(references - 1));
+    } else {
+      return true;
+    }
+    std::fflush(stdout);
+    return false;
+  }
 
   // Hands the object out through an out parameter, with a reference for the caller.
   template <class Target>
@@ -51,6 +74,7 @@ class ComObject : public Interface {
 
  private:
   std::atomic<ULONG> references{1};
+  std::atomic<bool> overReleased{false};
 };
 
 }  // namespace vlm::formtest

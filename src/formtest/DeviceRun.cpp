@@ -61,11 +61,18 @@ bool registerInstance(Callback callback, MediaDataLoop& loop, const DeviceProper
   return registration.called && registration.loop != nullptr;
 }
 
-// A multiple-instance callback registers the instance's loop; false when it registered none.
+// A further instance: a device registered with a callback registers the instance's loop through
+// it (false when it registered none); for a device that lets the host start its instances, the
+// host runs the device's own loop.
 bool createInstance(RegisteredDevice& device) {
   WideText serialNumber;
   const DevicePropertiesEx properties = instanceProperties(device, serialNumber);
   std::printf("Creating a further instance with the serial number %s\n", toUtf8(serialNumber.c_str()).c_str());
+  if (device.hostStartsInstances()) {
+    std::printf("The host starts the instance with the device's media data loop\n");
+    return true;
+  }
+  std::printf("The host calls the device's callback for the instance\n");
   if (device.kind == RegisteredDevice::Kind::MultipleSimple)
     return registerInstance<SimpleInstanceRegistration>(device.simpleCallback, device.simpleLoop, properties, device);
   return registerInstance<DualInstanceRegistration>(device.dualCallback, device.dualLoop, properties, device);
@@ -74,9 +81,7 @@ bool createInstance(RegisteredDevice& device) {
 }  // namespace
 
 bool runDevice(RegisteredDevice& device, const std::vector<ScriptAction>& actions) {
-  if ((device.kind == RegisteredDevice::Kind::MultipleSimple ||
-       device.kind == RegisteredDevice::Kind::MultipleDualStream) &&
-      !createInstance(device)) {
+  if ((device.hasCallback() || device.hostStartsInstances()) && !createInstance(device)) {
     std::printf("The callback did not register the instance (SetMultipleInstancesDevice)\n");
     return false;
   }
@@ -101,7 +106,12 @@ bool runDevice(RegisteredDevice& device, const std::vector<ScriptAction>& action
   }
   std::printf("Media data loop ended\n");
   std::fflush(stdout);
-  return true;
+  bool balanced = session.checkAtEnd();
+  balanced = simpleDevice.checkReferences("the device (IPluginSimpleDeviceFunctions)") && balanced;
+  balanced = dualDevice.checkReferences("the device (IPluginDualStreamDeviceFunctions)") && balanced;
+  balanced = simpleStreamer.checkReferences("the streamer (IPluginSimpleMediaStreamer)") && balanced;
+  balanced = dualStreamer.checkReferences("the streamer (IPluginMediaStreamer)") && balanced;
+  return balanced;
 }
 
 }  // namespace vlm::formtest

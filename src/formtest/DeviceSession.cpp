@@ -66,12 +66,14 @@ std::string eventName(PluginNextEvent event) {
 
 DeviceSession::DeviceSession(const DevicePropertiesEx& properties, const HostDefaultParameters* defaults,
                              const std::vector<ScriptAction>& scriptActions, bool dualStream) {
+  // The device's current settings: its default device settings and the defaults of its channels
   if (defaults != nullptr)
-    for (const HostSettings::Value& value : defaults->deviceSettings().values()) {
-      if (value.kind == HostSettings::Kind::String) currentSettings.WriteString(value.name.c_str(), value.text.c_str());
-      if (value.kind == HostSettings::Kind::Int) currentSettings.WriteInt(value.name.c_str(), value.integer);
-      if (value.kind == HostSettings::Kind::Double) currentSettings.WriteDouble(value.name.c_str(), value.number);
-    }
+    for (const HostSettings* set : {&defaults->deviceSettings(), &defaults->channelSettings()})
+      for (const HostSettings::Value& value : set->values()) {
+        if (value.kind == HostSettings::Kind::String) currentSettings.WriteString(value.name.c_str(), value.text.c_str());
+        if (value.kind == HostSettings::Kind::Int) currentSettings.WriteInt(value.name.c_str(), value.integer);
+        if (value.kind == HostSettings::Kind::Double) currentSettings.WriteDouble(value.name.c_str(), value.number);
+      }
   events.push_back({peNewSettings});
   const unsigned channels = properties.numberOfVideoChannels > 0 ? properties.numberOfVideoChannels : 1;
   for (unsigned channel = 0; channel < channels; ++channel) {
@@ -84,12 +86,32 @@ DeviceSession::DeviceSession(const DevicePropertiesEx& properties, const HostDef
   info.state = true;
   info.timeStamp = 1000;
   outputContacts.push_back(info);
+  events.push_back({peIOControl});
   if (!scriptActions.empty()) events.push_back({peNewActions});
   events.push_back({peStop});
   for (const ScriptAction& action : scriptActions) actions.push_back(std::make_unique<HostAction>(action));
 }
 
+void DeviceSession::checkIOControlAnswered() {
+  if (!ioControlTaken) return;
+  ioControlTaken = false;
+  if (ioControlObject.answers == 1) return;
+  say(ioControlObject.answers == 0 ? "  IO control request not answered" : "  IO control request answered more than once");
+  ++failures;
+}
+
+bool DeviceSession::checkAtEnd() {
+  checkIOControlAnswered();
+  bool balanced = currentSettings.checkReferences("the device's settings (IPluginSettings)");
+  balanced = stateObject.checkReferences("the states (IPluginIOAndVideoStates)") && balanced;
+  balanced = ioControlObject.checkReferences("the IO control request (IPluginIOControl)") && balanced;
+  for (std::size_t i = 0; i < actions.size(); ++i)
+    balanced = actions[i]->checkReferences("action " + std::to_string(i + 1) + " (IPluginActionMessage)") && balanced;
+  return balanced && failures == 0;
+}
+
 PluginNextEvent DeviceSession::next(PluginNextEventFilter filter) {
+  checkIOControlAnswered();
   while (!events.empty()) {
     const ScriptedEvent event = events.front();
     events.pop_front();
@@ -99,6 +121,10 @@ PluginNextEvent DeviceSession::next(PluginNextEventFilter filter) {
     }
     currentEvent = event;
     if (event.event == peNewActions) actionsReleased = true;
+    if (event.event == peIOControl) {
+      ioControlTaken = true;
+      ioControlObject.answers = 0;
+    }
     std::string line = "  event " + eventName(event.event);
     if (event.event == peCreateNewVideoData)
       line += " (channel " + std::to_string(event.channel) +
@@ -121,7 +147,13 @@ bool DeviceSession::nextOutputContact(PluginOutputContactInfo& info) {
 }
 
 IPluginActionMessage* DeviceSession::nextAction() {
-  if (!actionsReleased || nextActionIndex >= actions.size()) return nullptr;
+  if (!actionsReleased) return nullptr;
+  while (nextActionIndex < actions.size() && actions[nextActionIndex]->hooked() && !hooksEnabled) {
+    say("  hooked action " + std::to_string(nextActionIndex + 1) +
+        " withheld: the plugin did not enable hook actions: " + actions[nextActionIndex]->scriptLine());
+    ++nextActionIndex;
+  }
+  if (nextActionIndex >= actions.size()) return nullptr;
   HostAction& action = *actions[nextActionIndex++];
   say("  action " + std::to_string(nextActionIndex) + " taken by the plugin: " + action.scriptLine());
   action.AddRef();
@@ -137,6 +169,11 @@ PluginNextEvent __stdcall DeviceFunctions<Interface, Chain...>::WaitForNextEvent
 
 template <class Interface, class... Chain>
 HRESULT __stdcall DeviceFunctions<Interface, Chain...>::GetIOControl(IPluginIOControl** ioControl) {
+  if (!session.ioControlPending()) {
+    if (ioControl != nullptr) *ioControl = nullptr;
+    say("  GetIOControl: no IO control request is pending");
+    return E_FAIL;
+  }
   return session.ioControl().handOut(ioControl);
 }
 
@@ -171,6 +208,7 @@ HRESULT __stdcall DeviceFunctions<Interface, Chain...>::GetIOAndVideoStates(IPlu
 template <class Interface, class... Chain>
 HRESULT __stdcall DeviceFunctions<Interface, Chain...>::EnableHookActions(bool enable) {
   say(std::string("  hook actions ") + (enable ? "enabled" : "disabled"));
+  session.enableHookActions(enable);
   return S_OK;
 }
 
@@ -217,11 +255,13 @@ HRESULT __stdcall HostIOControl::GetInputData(BSTR* inputData) {
 }
 
 HRESULT __stdcall HostIOControl::AcknowledgeIOControl(const VlmChar* outputData) {
+  ++answers;
   say("  IO control answered: " + toUtf8(outputData));
   return S_OK;
 }
 
 HRESULT __stdcall HostIOControl::AcknowledgeError(PluginIOControlResult result) {
+  ++answers;
   say("  IO control answered with error " + std::to_string(static_cast<int>(result)));
   return S_OK;
 }

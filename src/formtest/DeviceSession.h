@@ -4,9 +4,12 @@
 // interface (settings, actions, output contacts, states) and the streamer.
 //
 // The series: new settings (the default settings of the device), new video data for every
-// channel (both streams of a dual stream device), an output contact event, the actions of the
-// script (when there are any), stop. An event that the loop's filter excludes is skipped; stop
-// is always delivered, and again whenever the loop waits after it.
+// channel (both streams of a dual stream device), an output contact event, an IO control
+// request, the actions of the script (when there are any), stop. An event that the loop's
+// filter excludes is skipped; stop is always delivered, and again whenever the loop waits after
+// it. The session is strict where a server is: hooked actions reach the plugin only after it
+// enabled them (EnableHookActions), and an IO control request that the loop took must be
+// answered before the loop waits again.
 #include <deque>
 #include <memory>
 #include <string>
@@ -38,6 +41,8 @@ class HostIOControl : public ComObject<IPluginIOControl> {
   HRESULT __stdcall GetInputData(BSTR* inputData) override;
   HRESULT __stdcall AcknowledgeIOControl(const VlmChar* outputData) override;
   HRESULT __stdcall AcknowledgeError(PluginIOControlResult result) override;
+
+  int answers = 0;  // acknowledgements of the pending request
 };
 
 // The device interfaces share their behaviour: DeviceFunctions implements the common part for
@@ -104,8 +109,17 @@ class DeviceSession {
   HostIOControl& ioControl() { return ioControlObject; }
   bool nextOutputContact(PluginOutputContactInfo& info);
   IPluginActionMessage* nextAction();
+  void enableHookActions(bool enable) { hooksEnabled = enable; }
+  bool ioControlPending() const { return ioControlTaken; }
+  // Whether the plugin broke a rule of the session (an IO control request left unanswered)
+  bool failed() const { return failures > 0; }
+  // After the loop: the last IO control request answered, and the references that the plugin
+  // took of the session's objects given back. Prints what is wrong; false then.
+  bool checkAtEnd();
 
  private:
+  void checkIOControlAnswered();
+
   std::deque<ScriptedEvent> events;
   ScriptedEvent currentEvent{peNone};
   HostSettings currentSettings;
@@ -115,6 +129,9 @@ class DeviceSession {
   std::vector<std::unique_ptr<HostAction>> actions;
   std::size_t nextActionIndex = 0;
   bool actionsReleased = false;
+  bool hooksEnabled = false;
+  bool ioControlTaken = false;
+  int failures = 0;
 };
 
 // The name of an event as the SDK spells it

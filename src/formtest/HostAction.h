@@ -23,6 +23,7 @@ class HostAction : public ComObject<IPluginActionMessage> {
                                       PluginActionOutcome outcome) override;
 
   bool acknowledged() const { return acknowledgements > 0; }
+  bool hooked() const { return script.hooked; }
   const std::string& scriptLine() const { return script.line; }
 
  private:

@@ -12,6 +12,13 @@ std::string numberText(double value) {
   return buffer;
 }
 
+// One line for every value that the plugin reads, so that a run shows which settings the plugin
+// reads with which type
+void sayRead(const VlmChar* name, const char* type, const std::string& outcome) {
+  std::printf("  setting %s read as %s: %s\n", toUtf8(name).c_str(), type, outcome.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 const HostSettings::Value* HostSettings::find(const VlmChar* name) const {
@@ -30,10 +37,14 @@ HostSettings::Value& HostSettings::entry(const VlmChar* name) {
 HRESULT __stdcall HostSettings::ReadString(const VlmChar* name, BSTR* value) {
   if (value == nullptr) return E_POINTER;
   const Value* found = find(name);
-  if (found == nullptr) return S_FALSE;
+  if (found == nullptr) {
+    sayRead(name, "string", "missing");
+    return S_FALSE;
+  }
   WideText text = found->text;
   if (found->kind == Kind::Int) text = fromUtf8(std::to_string(found->integer));
   if (found->kind == Kind::Double) text = fromUtf8(numberText(found->number));
+  sayRead(name, "string", "\"" + toUtf8(text.c_str()) + "\"");
   *value = SysAllocString(text.c_str());
   return S_OK;
 }
@@ -41,16 +52,24 @@ HRESULT __stdcall HostSettings::ReadString(const VlmChar* name, BSTR* value) {
 HRESULT __stdcall HostSettings::ReadInt(const VlmChar* name, __int32* value) {
   if (value == nullptr) return E_POINTER;
   const Value* found = find(name);
-  if (found == nullptr || found->kind != Kind::Int) return S_FALSE;
+  if (found == nullptr || found->kind != Kind::Int) {
+    sayRead(name, "int", found == nullptr ? "missing" : "not an int");
+    return S_FALSE;
+  }
   *value = found->integer;
+  sayRead(name, "int", std::to_string(found->integer));
   return S_OK;
 }
 
 HRESULT __stdcall HostSettings::ReadDouble(const VlmChar* name, double* value) {
   if (value == nullptr) return E_POINTER;
   const Value* found = find(name);
-  if (found == nullptr || found->kind == Kind::String) return S_FALSE;
+  if (found == nullptr || found->kind == Kind::String) {
+    sayRead(name, "double", found == nullptr ? "missing" : "not a number");
+    return S_FALSE;
+  }
   *value = found->kind == Kind::Int ? found->integer : found->number;
+  sayRead(name, "double", numberText(*value));
   return S_OK;
 }
 

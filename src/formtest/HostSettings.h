@@ -49,6 +49,11 @@ class HostDefaultParameters : public ComObject<IPluginSettingsDefaultParameters>
   const HostSettings& channelSettings() const { return channel; }
   const std::vector<std::pair<unsigned, unsigned>>& resolutions() const { return sizes; }
   std::string describe() const;
+  // The reference check of the two settings objects inside
+  bool checkSettingsReferences(const std::string& what) const {
+    const bool deviceBalanced = device.checkReferences(what + ", device settings");
+    return channel.checkReferences(what + ", channel settings") && deviceBalanced;
+  }
 
  private:
   HostSettings device;

@@ -62,6 +62,7 @@ HRESULT PluginHost::add(RegisteredDevice device, const DevicePropertiesEx* prope
   device.serialNumber = textOf(properties->serialNumber);
   device.description = textOf(properties->description);
   device.defaults = ownParameters(defaults);
+  if (device.defaults != nullptr) device.defaults->AddRef();  // kept for the device's runs
   if (defaults != nullptr && device.defaults == nullptr)
     std::printf("%s: the default settings are not an object of this host\n", device.how.c_str());
   registered.push_back(std::move(device));
@@ -110,6 +111,42 @@ HRESULT __stdcall PluginHost::RegisterMultipleInstancesDualStreamDevice(
   device.dualCallback = callback;
   device.userParam = userParam;
   return add(std::move(device), deviceProperties, defaultSettings);
+}
+
+HRESULT __stdcall PluginHost::RegisterInstancesSimpleDevice(SimpleDeviceMediaDataLoop mediaDataLoop,
+                                                            const DevicePropertiesEx* deviceProperties,
+                                                            __int64 userParam,
+                                                            IPluginSettingsDefaultParameters* defaultSettings) {
+  RegisteredDevice device;
+  device.kind = RegisteredDevice::Kind::InstancesSimple;
+  device.how = "AllowMultipleInstancesSimpleDevice";
+  device.simpleLoop = mediaDataLoop;
+  device.userParam = userParam;
+  return add(std::move(device), deviceProperties, defaultSettings);
+}
+
+HRESULT __stdcall PluginHost::RegisterInstancesDualStreamDevice(DualStreamDeviceMediaDataLoop mediaDataLoop,
+                                                                const DevicePropertiesEx* deviceProperties,
+                                                                __int64 userParam,
+                                                                IPluginSettingsDefaultParameters* defaultSettings) {
+  RegisteredDevice device;
+  device.kind = RegisteredDevice::Kind::InstancesDualStream;
+  device.how = "AllowMultipleInstancesDualStreamDevice";
+  device.dualLoop = mediaDataLoop;
+  device.userParam = userParam;
+  return add(std::move(device), deviceProperties, defaultSettings);
+}
+
+bool PluginHost::releaseAndCheckReferences() {
+  for (RegisteredDevice& device : registered)
+    if (device.defaults != nullptr) device.defaults->Release();
+  bool balanced = checkReferences("the plugin host (IVlmMediaPlugin)");
+  for (std::size_t i = 0; i < parameterSets.size(); ++i) {
+    const std::string what = "default parameters " + std::to_string(i + 1);
+    balanced = parameterSets[i]->checkReferences(what) && balanced;
+    balanced = parameterSets[i]->checkSettingsReferences(what) && balanced;
+  }
+  return balanced;
 }
 
 }  // namespace vlm::formtest

@@ -12,7 +12,7 @@ namespace vlm::formtest {
 
 // A device as the plugin registered it, with copies of its properties' texts.
 struct RegisteredDevice {
-  enum class Kind { Simple, DualStream, MultipleSimple, MultipleDualStream };
+  enum class Kind { Simple, DualStream, InstancesSimple, InstancesDualStream, MultipleSimple, MultipleDualStream };
   Kind kind = Kind::Simple;
   std::string how;  // the registration function, for printing
   DevicePropertiesEx properties;
@@ -24,7 +24,13 @@ struct RegisteredDevice {
   SimpleDeviceInstanceCallback simpleCallback = nullptr;
   DualStreamDeviceInstanceCallback dualCallback = nullptr;
 
-  bool dualStream() const { return kind == Kind::DualStream || kind == Kind::MultipleDualStream; }
+  bool dualStream() const {
+    return kind == Kind::DualStream || kind == Kind::InstancesDualStream || kind == Kind::MultipleDualStream;
+  }
+  // Registered through a callback that the host calls for a further instance
+  bool hasCallback() const { return kind == Kind::MultipleSimple || kind == Kind::MultipleDualStream; }
+  // Registered for further instances that the host starts itself with the device's loop
+  bool hostStartsInstances() const { return kind == Kind::InstancesSimple || kind == Kind::InstancesDualStream; }
   // The properties and the default settings as the host prints them
   std::string describe() const;
 };
@@ -46,10 +52,19 @@ class PluginHost : public ComObject<IVlmMediaPlugin> {
   HRESULT __stdcall RegisterMultipleInstancesDualStreamDevice(
       DualStreamDeviceInstanceCallback callback, const DevicePropertiesEx* deviceProperties, __int64 userParam,
       IPluginSettingsDefaultParameters* defaultSettings) override;
+  HRESULT __stdcall RegisterInstancesSimpleDevice(SimpleDeviceMediaDataLoop mediaDataLoop,
+                                                  const DevicePropertiesEx* deviceProperties, __int64 userParam,
+                                                  IPluginSettingsDefaultParameters* defaultSettings) override;
+  HRESULT __stdcall RegisterInstancesDualStreamDevice(DualStreamDeviceMediaDataLoop mediaDataLoop,
+                                                      const DevicePropertiesEx* deviceProperties, __int64 userParam,
+                                                      IPluginSettingsDefaultParameters* defaultSettings) override;
 
   std::vector<RegisteredDevice>& devices() { return registered; }
   // The host's own default parameters behind an interface pointer that the plugin handed back
   HostDefaultParameters* ownParameters(IPluginSettingsDefaultParameters* parameters) const;
+  // Gives back the references that the registrations hold; then every object of the plugin
+  // host must hold its own reference only. Prints each object that does not; false then.
+  bool releaseAndCheckReferences();
 
  private:
   HRESULT add(RegisteredDevice device, const DevicePropertiesEx* properties,

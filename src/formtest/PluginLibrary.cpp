@@ -30,6 +30,11 @@ PluginLibrary::PluginLibrary(const std::string& path) {
   if (request == nullptr) problem = path + " does not export PluginRequest";
 }
 
+void* PluginLibrary::function(const char* name) const {
+  if (handle == nullptr) return nullptr;
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+
 bool PluginLibrary::unload() {
   if (handle == nullptr) return true;
   const bool unloaded = FreeLibrary(static_cast<HMODULE>(handle)) != 0;
@@ -49,6 +54,10 @@ PluginLibrary::PluginLibrary(const std::string& path) {
   }
   request = reinterpret_cast<PluginRequestFunction>(dlsym(handle, "PluginRequest"));
   if (request == nullptr) problem = path + " does not export PluginRequest";
+}
+
+void* PluginLibrary::function(const char* name) const {
+  return handle == nullptr ? nullptr : dlsym(handle, name);
 }
 
 bool PluginLibrary::unload() {

@@ -16,6 +16,8 @@ class PluginLibrary {
   PluginLibrary& operator=(const PluginLibrary&) = delete;
 
   PluginRequestFunction entry() const { return request; }
+  // Another exported function of the library (a dialog library's entries); null when missing
+  void* function(const char* name) const;
   const std::string& error() const { return problem; }
   // Unloads the library; returns false with error() set when that fails
   bool unload();

@@ -1,6 +1,7 @@
 // PluginFormTest: the test host of the Velmorand recording plugin SDK.
 //
 //   PluginFormTest <plugin library> [<action script>]
+//   PluginFormTest --dialog <dialog library> [<plugin library>]
 //
 // Loads the plugin library, registers it through its entry point PluginRequest, prints the
 // device properties and default settings of every device it registered, runs each device's
@@ -20,6 +21,7 @@
 #endif
 
 #include "ActionScript.h"
+#include "DialogRun.h"
 #include "DeviceRun.h"
 #include "PluginHost.h"
 #include "PluginLibrary.h"
@@ -57,7 +59,9 @@ bool readFile(const std::string& path, std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: PluginFormTest <plugin library> [<action script>]\n");
+  std::fprintf(stderr,
+               "usage: PluginFormTest <plugin library> [<action script>] | --dialog <dialog library> "
+               "[<plugin library>]\n");
   return 2;
 }
 
@@ -80,7 +84,12 @@ bool registerPlugin(PluginRequestFunction request, PluginHost& host) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments = argumentsOf(argc, argv);
-  if (arguments.size() < 2 || arguments.size() > 3) return usage();
+  if (arguments.size() < 2 || arguments.size() > 4) return usage();
+  if (arguments[1] == "--dialog") {
+    if (arguments.size() < 3) return usage();
+    return runDialog(arguments[2], arguments.size() == 4 ? arguments[3] : std::string());
+  }
+  if (arguments.size() > 3) return usage();
 
   ActionScript script;
   if (arguments.size() == 3) {
@@ -114,6 +123,19 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const PluginRequestResult result = library.entry()(&host, prPluginUnregisterDevices);
   std::printf("PluginRequest returned %d\n", static_cast<int>(result));
+  // A request that the plugin does not know is answered as not supported
+  const PluginRequestType unknownRequest = static_cast<PluginRequestType>(99);
+  std::printf("PluginRequest(99), a request the plugin does not know\n");
+  std::fflush(stdout);
+  const PluginRequestResult unknownResult = library.entry()(&host, unknownRequest);
+  std::printf("PluginRequest returned %d%s\n", static_cast<int>(unknownResult),
+              unknownResult == prNotSupported ? " (prNotSupported)" : "");
+  if (unknownResult != prNotSupported) {
+    std::printf("The plugin must answer a request it does not know with prNotSupported (%d)\n",
+                static_cast<int>(prNotSupported));
+    ok = false;
+  }
+  ok = host.releaseAndCheckReferences() && ok;
   if (!library.unload()) {
     std::fprintf(stderr, "PluginFormTest: %s\n", library.error().c_str());
     return 1;

@@ -10,6 +10,8 @@
 
 #include "RequestError.h"
 #include "RequestText.h"
+#include "base/ClosestNames.h"
+#include "templates/CompilerTargets.h"
 
 namespace vlm {
 namespace {
@@ -57,6 +59,15 @@ std::vector<GridRow> readRows(const json& value, const std::string& key) {
   return rows;
 }
 
+// The compiler as a display name: a short key or batch key, or a display name in another letter
+// case, becomes the display name of its row; any other text stays, for the validation to name.
+std::string readCompiler(const json& value, const std::string& key) {
+  std::string text = readText(value, key);
+  if (findCompilerTarget(text) != nullptr) return text;
+  const CompilerTarget* target = lookUpCompilerTarget(text);
+  return target != nullptr ? target->displayName : text;
+}
+
 using FieldReader = std::function<void(const json&, const std::string&, ProjectRequest&)>;
 
 // A field read by one of the readers above.
@@ -74,7 +85,7 @@ void readInstanceMode(const json& value, const std::string& key, ProjectRequest&
 
 const std::map<std::string, FieldReader>& fieldReaders() {
   static const std::map<std::string, FieldReader> readers = {
-      {"compiler", field(&ProjectRequest::compiler, readText)},
+      {"compiler", field(&ProjectRequest::compiler, readCompiler)},
       {"guiFramework", field(&ProjectRequest::guiFramework, readText)},
       {"projectName", field(&ProjectRequest::projectName, readText)},
       {"projectDirectory", field(&ProjectRequest::projectDirectory, readText)},
@@ -97,6 +108,13 @@ const std::map<std::string, FieldReader>& fieldReaders() {
       {"createDialogProject", field(&ProjectRequest::createDialogProject, readFlag)},
   };
   return readers;
+}
+
+// The request key nearest to a key that is none (ties in alphabetical order).
+std::string closestKey(const std::string& key) {
+  std::vector<std::string_view> keys;
+  for (const auto& [known, reader] : fieldReaders()) keys.push_back(known);
+  return closestNames(key, keys, 1).front();
 }
 
 // A pass over the text that refuses an object naming one key twice (the parser alone would keep
@@ -152,7 +170,7 @@ void applyRequestJson(const std::string& jsonText, ProjectRequest& request) {
   if (!document.is_object()) throw RequestError("request must be a JSON object");
   for (const auto& [key, value] : document.items()) {
     auto reader = fieldReaders().find(key);
-    if (reader == fieldReaders().end()) fail(key, "is not a field of the request");
+    if (reader == fieldReaders().end()) fail(key, "is not a field of the request; closest: " + closestKey(key));
     reader->second(value, key, request);
   }
 }

@@ -508,7 +508,20 @@ inline std::vector<InterfaceDef> interfaces() {
           {"deviceProperties", "DevicePropertiesEx", InPointer},
           {"userParam", "Int64", In},
           {"defaultSettings", "IPluginSettingsDefaultParameters", In}},
-         "Registers a dual stream device that allows multiple instances"}}},
+         "Registers a dual stream device that allows multiple instances"},
+        {"RegisterInstancesSimpleDevice", "HRESULT",
+         {{"mediaDataLoop", "SimpleDeviceMediaDataLoop", In},
+          {"deviceProperties", "DevicePropertiesEx", InPointer},
+          {"userParam", "Int64", In},
+          {"defaultSettings", "IPluginSettingsDefaultParameters", In}},
+         "Registers a device that allows multiple instances without a callback: the host starts every further "
+         "instance itself with this media data loop, user parameter and default settings"},
+        {"RegisterInstancesDualStreamDevice", "HRESULT",
+         {{"mediaDataLoop", "DualStreamDeviceMediaDataLoop", In},
+          {"deviceProperties", "DevicePropertiesEx", InPointer},
+          {"userParam", "Int64", In},
+          {"defaultSettings", "IPluginSettingsDefaultParameters", In}},
+         "Registers a dual stream device that allows multiple instances without a callback"}}},
   };
 }
 

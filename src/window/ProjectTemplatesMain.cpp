@@ -814,7 +814,11 @@ void TForm1::markInvalidFields() {
 void TForm1::runBatchMode() {
   batchModeRan_ = true;
   WindowBatchDriver driver(*this);
-  RunBatchMode(batchTestRoot(platform_), driver);
+  if (const std::optional<std::string> root = batchTestRoot(platform_)) {
+    RunBatchMode(*root, driver);
+  } else {
+    WindowHost(*this).showMessage(std::string(kNoBatchRootText), "");
+  }
   hide();
   // The close request is handled as soon as the message loop runs; the program ends with it.
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

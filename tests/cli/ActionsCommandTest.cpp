@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,62 @@ TEST(VlmCreateActions, TableForPeople) {
             "  ABCDisconnect     ()\n"
             "  ABCPlayFile       (const __int64& aFileID, const wchar_t* aFileName, const bool aAutoRepeat)\n"
             "  SensorAudioAlarm  (unsigned int localChannel, const TPlcMediaChannelID& aChannel)\n");
+}
+
+// --search finds what the window's filter finds: a part of an action's name or of its group's
+// title, in any case; nothing found says so on stderr and exits 1.
+TEST(VlmCreateActions, SearchMatchesNameOrGroupAndSaysWhenNothingMatches) {
+  struct Case {
+    const char* arguments;
+    int exitCode;
+    std::vector<std::string> someNames;  // among the listed actions
+    std::size_t count;
+  };
+  const std::vector<Case> cases = {
+      {"--search audio", 0, {"ABCConnect", "ABCPlayFile", "VCSetAudioLevel", "ViewerSyncAudioAndVideo"}, 6},  // title or name
+      {"--search 'AUDIO ACTIONS'", 0, {"ABCDisconnect"}, 4},
+      {"--search zoom", 0, {"CameraAreaZoom", "ZoomIn", "ZoomOut", "ZoomStop"}, 4},  // names
+      {"--search ' daynight '", 0, {"CameraDayNightMode"}, 1},
+      {"--group Audio --search connect", 0, {"ABCConnect", "ABCDisconnect"}, 2},
+      {"--search nothinglikeit", 1, {}, 0},
+      {"--group Audio --search zoom", 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = runVlmCreate("actions --json " + std::string(c.arguments));
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << ": " << result.err;
+    const nlohmann::json actions = nlohmann::json::parse(result.out);  // an empty array when none
+    EXPECT_EQ(actions.size(), c.count) << c.arguments;
+    for (const std::string& name : c.someNames) {
+      EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [&](const auto& a) { return a["name"] == name; }))
+          << name << " for " << c.arguments;
+    }
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.exitCode == 0 ? 0 : 1) << result.err;
+    if (c.exitCode != 0) {
+      EXPECT_NE(result.err.find("no action"), std::string::npos) << result.err;
+    }
+
+    const CliResult table = runVlmCreate("actions " + std::string(c.arguments));
+    EXPECT_EQ(table.exitCode, c.exitCode) << c.arguments;
+    if (c.exitCode != 0) {
+      EXPECT_EQ(table.out, "") << c.arguments;
+    }
+  }
+}
+
+// The help of the actions command says what the two lists of a request mean for the plugin.
+TEST(VlmCreateActions, HelpSaysWhatLocalAndHookedActionsAre) {
+  const CliResult result = runVlmCreate("actions --help");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string help = result.out;
+  std::replace(help.begin(), help.end(), '\n', ' ');
+  help.erase(std::unique(help.begin(), help.end(), [](char a, char b) { return a == ' ' && b == ' '; }), help.end());
+  for (const char* words : {"Local actions (--local-action, \"localActions\") are actions the host addresses to this "
+                            "plugin's own device or channels",
+                            "CameraDayNightMode", "handlers named On<Action>", "the plugin's local channel first",
+                            "Hooked actions (--hooked-action, \"hookedActions\") are global actions of the host that "
+                            "the plugin listens in on, whatever device they are for",
+                            "ViewerConnected", "enables hook actions", "named OnHook<Action>"})
+    EXPECT_NE(help.find(words), std::string::npos) << words << "\nin: " << result.out;
 }
 
 TEST(VlmCreateActions, UnknownGroupExitsWithTwoAndOneLine) {

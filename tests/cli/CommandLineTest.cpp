@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -171,24 +172,68 @@ TEST(RequestCommand, ActionFlagsAddToTheFilesListsAndClearFlagsEmptyThem) {
   EXPECT_EQ(cleared["hookedActions"], json::array());
 }
 
-TEST(RequestCommand, CompilerIsTakenByDisplayNameOrBatchKeyInAnyLetterCase) {
+// A target is named by its short key, its batch key or its display name, in any letter case, on
+// the command line and in a request file alike; a request file's name comes back as the display name.
+TEST(RequestCommand, CompilerIsTakenByKeyBatchKeyOrDisplayNameInAnyLetterCase) {
   struct Case {
     const char* typed;
     const char* displayName;
   };
   const Case cases[] = {
-      {"VisualC 2008 (VC 9.0)", "VisualC 2008 (VC 9.0)"},
-      {"VC90", "VisualC 2008 (VC 9.0)"},
-      {"vc90managed", "VisualC 2008 (VC 9.0) C++/CLI - managed"},
+      {"D7", "Delphi 7"},
+      {"d2006", "Delphi 2006 - BDS"},
       {"D2009", "Delphi 2009 - Codegear RAD Studio"},
+      {"BCB6", "CBuilder 6"},
       {"cb2009", "CBuilder 2009 Codegear RAD Studio"},
+      {"VC71", "VisualC 2003 (VC 7.1)"},
+      {"Vc80", "VisualC 2005 (VC 8.0)"},
+      {"vc80cli", "VisualC 2005 (VC 8.0) C++/CLI - managed"},
+      {"VC90", "VisualC 2008 (VC 9.0)"},
+      {"VC90CLI", "VisualC 2008 (VC 9.0) C++/CLI - managed"},
+      {"vc90managed", "VisualC 2008 (VC 9.0) C++/CLI - managed"},  // the batch mode's key
+      {"VisualC 2008 (VC 9.0)", "VisualC 2008 (VC 9.0)"},
       {"delphi 7", "Delphi 7"},
       {"VISUALC 2005 (VC 8.0) C++/CLI - MANAGED", "VisualC 2005 (VC 8.0) C++/CLI - managed"},
       {"cbuilder 6", "CBuilder 6"},
-      {"", ""},  // the empty name stays: it finds the first row
   };
   for (const Case& c : cases) {
     EXPECT_EQ(printedRequest("--compiler " + shellQuote(c.typed))["compiler"], c.displayName) << c.typed;
+    const json file = {{"compiler", c.typed}};
+    EXPECT_EQ(printedRequest("--request -", file.dump())["compiler"], c.displayName) << c.typed;
+  }
+  EXPECT_EQ(printedRequest("--compiler ''")["compiler"], "");  // the empty name stays: it finds the first row
+}
+
+// vlm-create targets lists each target's key, as text and as JSON.
+TEST(TargetsCommand, ListsTheKeyOfEveryTarget) {
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"D7", "Delphi 7"},
+      {"D2006", "Delphi 2006 - BDS"},
+      {"D2009", "Delphi 2009 - Codegear RAD Studio"},
+      {"VC71", "VisualC 2003 (VC 7.1)"},
+      {"VC80", "VisualC 2005 (VC 8.0)"},
+      {"VC80CLI", "VisualC 2005 (VC 8.0) C++/CLI - managed"},
+      {"VC90", "VisualC 2008 (VC 9.0)"},
+      {"VC90CLI", "VisualC 2008 (VC 9.0) C++/CLI - managed"},
+      {"BCB6", "CBuilder 6"},
+      {"CB2009", "CBuilder 2009 Codegear RAD Studio"},
+  };
+  const CliResult asJson = runVlmCreate("targets --json");
+  ASSERT_EQ(asJson.exitCode, 0) << asJson.err;
+  const json rows = json::parse(asJson.out);
+  ASSERT_EQ(rows.size(), keys.size());
+  const CliResult asText = runVlmCreate("targets");
+  ASSERT_EQ(asText.exitCode, 0) << asText.err;
+  std::istringstream lines(asText.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.rfind("Key ", 0), 0u) << line;  // the key comes first
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(rows[i]["key"], keys[i].first);
+    EXPECT_EQ(rows[i]["displayName"], keys[i].second);
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind(keys[i].first + " ", 0), 0u) << line;
+    EXPECT_NE(line.find(" " + keys[i].second + " "), std::string::npos) << line;
   }
 }
 
@@ -198,7 +243,8 @@ TEST(RequestCommand, UnknownCompilerListsTheChoices) {
     EXPECT_EQ(result.exitCode, 2) << typed;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(lineCount(result.err), 1u) << result.err;
-    for (const char* choice : {typed, "\"Delphi 7\"", "\"CBuilder 2009 Codegear RAD Studio\"", "VC90Managed", "D2009"})
+    for (const char* choice : {typed, "\"Delphi 7\"", "\"CBuilder 2009 Codegear RAD Studio\"", "VC90Managed", "D2009",
+                               "VC80CLI", "BCB6"})
       EXPECT_NE(result.err.find(choice), std::string::npos) << choice << " in " << result.err;
   }
 }
@@ -208,8 +254,8 @@ TEST(RequestCommand, PrintedRequestReadsBackUnchanged) {
       "--compiler vc90 --framework MFC --project-name Cam --project-dir /tmp/p --dll-dir 'D:\\Dll' "
       "--plugin-name 'Cam \"one\"' --serial-number 'Ünïcödé' --category IPCameraPlugin --description 'a\\tb' "
       "--video-channels 2 --input-channels 1 --output-channels 1 --dual-stream --instance-mode 1 "
-      "--local-action ZoomIn --hooked-action ViewerConnected --device-setting 'A=1' --device-setting '=x' "
-      "--channel-setting 'B=' --resolution 640x480 --dialog";
+      "--local-action ZoomIn --hooked-action ViewerConnected --device-setting 'A=1' --device-setting 'Mode=x y' "
+      "--channel-setting 'B=a=b' --resolution 640x480 --dialog";
   const CliResult first = runVlmCreate("request " + flags);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const CliResult second = runVlmCreate("request --request -", {}, first.out);

@@ -146,7 +146,7 @@ TEST_F(RequestProblemsTest, ValuesAtTheEdgesAreWrittenAsTheTargetReadsThem) {
       {"--compiler 'VisualC 2008 (VC 9.0)' --device-setting Big=9223372036854775807", "", "9223372036854775807);"},
       {"--compiler 'VisualC 2008 (VC 9.0)' --request -", R"({"pluginName": "\u4E2D1\ud83d\ude00"})",
        R"(L"\x4E2D" L"1\xD83D\xDE00")"},
-      {"--compiler 'Delphi 7' --request -", R"({"pluginName": "\u4E2D1"})", "'#$4E2D'1'"},
+      {"--compiler 'Delphi 7' --request -", R"({"pluginName": "\u4E2D1"})", ": #$4E2D'1'"},
       {"--compiler 'Delphi 7' --request -", "{\"deviceSettingRows\": [[\"Long\", \"" + std::string(300, 'a') + "\"]]}",
        "'" + std::string(255, 'a') + "' + '" + std::string(45, 'a') + "'"},
       {"--compiler 'VisualC 2008 (VC 9.0)' --request -", R"({"pluginName": "{binDir}", "pluginDestinationDir": "D:\\x\\"})",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -109,7 +110,7 @@ TEST_F(VlmCreateTest, BadRequestsExitWithTwoAndWriteNothing) {
       {"--request -", R"({"resolutionRows": [["640"]]})", "resolutionRows"},
       {"--request -", R"({"colour": "red"})", "colour"},
       {"--request -", R"({"projectName": "a\u0000b"})", "NUL"},
-      {"--request -", R"({"compiler": "delphi 7"})", "delphi 7"},
+      {"--request -", R"({"compiler": "Delphi 3"})", "Delphi 3"},
       {"--request -", R"({"pluginCategory": "Camera"})", "Camera"},
       {"--request /nonexistent/request.json", "", "/nonexistent/request.json"},
       {"--project-name ..", "", "project name"},
@@ -175,6 +176,28 @@ TEST(VlmCreateAll, WritesTheTwentyProjectsFromTheBundledSdk) {
   }
   EXPECT_EQ(directories, expected);
   for (const std::string& directory : expected) EXPECT_TRUE(std::filesystem::is_directory(directory));
+}
+
+// Without --root and without VlmProjects the batch writes below Velmorand in the home directory;
+// without a home directory either it writes nothing and says where it could write.
+TEST(VlmCreateAll, WithoutVlmProjectsWritesBelowTheHomeDirectory) {
+  ScratchDir home;
+  const std::map<std::string, std::string> environment = {
+      {"VLMSDKPATH", "sdk"}, {"HOME", home.path().string()}, {"USERPROFILE", home.path().string()}};
+  const CliResult result = runVlmCreate("createall", environment);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const fs::path root = home.path() / "Velmorand" / "Test" / "PluginGeneratorTest";
+  for (const char* set : {"Plugins/SingleStream/VC90", "Dialogs/D2009", "Plugins/DualStreamActions/CB2009"})
+    EXPECT_TRUE(fs::is_directory(root / set)) << set;
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(home.path()), {}), std::vector<fs::path>{home.path() / "Velmorand"});
+
+#ifndef _WIN32  // a Windows process may be handed a user profile by the system
+  const CliResult nowhere = runVlmCreate("createall", {{"VLMSDKPATH", "sdk"}, {"HOME", ""}});
+  EXPECT_EQ(nowhere.exitCode, 2);
+  EXPECT_EQ(nowhere.out, "");
+  EXPECT_EQ(std::count(nowhere.err.begin(), nowhere.err.end(), '\n'), 1) << nowhere.err;
+  EXPECT_NE(nowhere.err.find("--root"), std::string::npos) << nowhere.err;
+#endif
 }
 
 }  // namespace

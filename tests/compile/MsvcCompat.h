@@ -51,10 +51,17 @@ class CComPtr
 {
 public:
     CComPtr() : p(0) {}
-    CComPtr(T* pointer) : p(pointer) {}
-    CComPtr(const CComPtr& other) : p(other.p) {}
-    CComPtr& operator=(T* pointer) { p = pointer; return *this; }
-    CComPtr& operator=(const CComPtr& other) { p = other.p; return *this; }
+    CComPtr(T* pointer) : p(pointer) { if (p) p->AddRef(); }
+    CComPtr(const CComPtr& other) : p(other.p) { if (p) p->AddRef(); }
+    ~CComPtr() { if (p) p->Release(); }
+    CComPtr& operator=(T* pointer)
+    {
+        if (pointer) pointer->AddRef();
+        if (p) p->Release();
+        p = pointer;
+        return *this;
+    }
+    CComPtr& operator=(const CComPtr& other) { return *this = other.p; }
     operator T*() const { return p; }
     T* operator->() const { return p; }
     T** operator&() { return &p; }

@@ -224,8 +224,9 @@ managed_check() {
 # The bytes of a file as one line of hexadecimal digits
 hex_of() { od -An -v -tx1 | tr -d ' \n'; }
 
-# resource_check FILE: windres compiles the resource script; for a hostile request's project, the
-# compiled resource holds the request's serial number as UTF-16 text, exactly.
+# resource_check FILE: windres compiles the resource script; for a hostile request's project, a
+# compiled resource with version information holds the request's serial number as UTF-16 text,
+# exactly.
 resource_check() {
   local rc="$1" report="failures/$(printf '%s' "$1" | tr '/ ' '__')-rc.txt" output variant serial
   local res="$PWD/../rc-out/$(printf '%s' "$rc" | tr '/ ' '__').res"
@@ -238,6 +239,7 @@ resource_check() {
   fi
   variant="$(basename "$(dirname "$rc")")"
   [[ "$variant" == hostile* ]] || return 0
+  grep -q VERSIONINFO "$rc" || return 0  # a script without version information (C++Builder 6's icon)
   serial="$(sed -n 's/^ *"serialNumber": "\(.*\)",$/\1/p' "$here/requests/$variant.json" |
             sed -e 's/\\"/"/g' -e 's/\\\\/\\/g')"
   [[ -n "$serial" ]] || return 0

@@ -2,21 +2,27 @@
 # Plugin proof: writes one plugin project with vlm-create, builds its library the way the
 # project file describes, checks the library's exports and runs it in the SDK's test host.
 #
-#   plugin-proof.sh --platform linux|windows --target VC9_0|CB2009|Delphi2009
-#                   --variant NAME --vlm-create PROGRAM --host PROGRAM --work DIR
+#   plugin-proof.sh --platform linux|windows --target TARGET --variant NAME
+#                   --vlm-create PROGRAM --host PROGRAM [--host64 PROGRAM] --work DIR
 #                   [--fpc-units DIR] [--object-cache DIR]
 #
+# TARGET: the template directory of one of the ten targets (VC7_1, VC8_0, VC8_0_CPP_CLI, VC9_0,
+# VC9_0_CPP_CLI, BCB6, CB2009, Delphi7, Delphi2006, Delphi2009).
 # linux: the C++ sources with g++ into a shared library, run by the Linux host.
-# windows: C++ sources with MinGW-w64 into a Windows x64 DLL, Delphi sources with Free Pascal
-#   for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh), run by
-#   PluginFormTest.exe under Wine (WINEPREFIX and friends come from the caller).
+# windows: C++ sources with MinGW-w64 into a 32-bit Windows DLL (i686, as every target's
+#   project builds it) run by the 32-bit PluginFormTest.exe (--host); Delphi sources with Free
+#   Pascal for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh; no i386
+#   compiler of Free Pascal is to be had here) run by the x64 host (--host64), under Wine
+#   (WINEPREFIX and friends come from the caller). The C++Builder projects, which have no module
+#   definition file, are built as C++Builder builds them: the entry functions marked dllexport
+#   and exported without the decoration of __stdcall (-Wl,--kill-at).
 # --object-cache: where the objects of the SDK's own C++ source are kept for the next plugin.
 #
 # The request is requests/NAME.json; a variant whose name starts with "all-actions" gets every
-# action of the catalog ticked as local and hooked action. Into the handlers of the actions
-# that the host sends (actions.txt), the proof writes one line that prints what the handler
-# received (ProofReport.h, ProofReport.pas). A C++ plugin with a multiple-instance callback
-# registers it, as its developer would, so that the host creates an instance through it.
+# action of the catalog ticked as local and hooked action. The proof changes the generated
+# sources in one way only: into the handlers of the actions that the host sends (actions.txt)
+# it writes one line that prints what the handler received (ProofReport.h, ProofReport.pas), and
+# a Delphi main unit uses the unit ProofReport for it.
 #
 # The host's output then has to hold a line that ends with each line of expected/NAME.txt; a line
 # there that starts with "!" must not occur anywhere in the output, "cpp:" or "delphi:" in front limits a line to
@@ -31,7 +37,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 die() { echo "plugin-proof: $*" >&2; exit 2; }
 fail() { echo "plugin-proof ($platform $target $variant): $*" >&2; exit 1; }
 
-platform="" target="" variant="" vlm_create="" host="" work="" fpc_units="" object_cache=""
+platform="" target="" variant="" vlm_create="" host="" host64="" work="" fpc_units="" object_cache=""
 while (($#)); do
   case "$1" in
     --platform) platform="$2"; shift 2 ;;
@@ -39,6 +45,7 @@ while (($#)); do
     --variant) variant="$2"; shift 2 ;;
     --vlm-create) vlm_create="$2"; shift 2 ;;
     --host) host="$2"; shift 2 ;;
+    --host64) host64="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
     --fpc-units) fpc_units="$2"; shift 2 ;;
     --object-cache) object_cache="$2"; shift 2 ;;
@@ -56,8 +63,15 @@ request="$here/requests/$variant.json"
 # ---- The targets -------------------------------------------------------------------------------
 # template directory | compiler name of vlm-create | language | project file suffix
 targets=(
+  "VC7_1|VisualC 2003 (VC 7.1)|cpp|vcproj"
+  "VC8_0|VisualC 2005 (VC 8.0)|cpp|vcproj"
+  "VC8_0_CPP_CLI|VisualC 2005 (VC 8.0) C++/CLI - managed|cpp|vcproj"
   "VC9_0|VisualC 2008 (VC 9.0)|cpp|vcproj"
+  "VC9_0_CPP_CLI|VisualC 2008 (VC 9.0) C++/CLI - managed|cpp|vcproj"
+  "BCB6|CBuilder 6|cpp|bpr"
   "CB2009|CBuilder 2009 Codegear RAD Studio|cpp|cbproj"
+  "Delphi7|Delphi 7|delphi|dof"
+  "Delphi2006|Delphi 2006 - BDS|delphi|bdsproj"
   "Delphi2009|Delphi 2009 - Codegear RAD Studio|delphi|dproj"
 )
 compiler_name="" language="" project_suffix=""
@@ -109,6 +123,7 @@ project_name="$(basename "$project_file" ".$project_suffix")"
 reports=(
   "CustomAction|ProofReport(\"HANDLER\").Add(\"aInt\", static_cast<long long>(aInt)).Add(\"aString\", aString).End();|ProofReportLine('HANDLER: aInt=' + IntToStr(aInt) + ' aString=' + UTF8Encode(WideString(aString)));"
   "NQR71Temperature|ProofReport(\"HANDLER\").Add(\"aTemperature\", static_cast<double>(aTemperature)).End();|ProofReportLine('HANDLER: aTemperature=' + FloatToStr(aTemperature));"
+  "SetLED|ProofReport(\"HANDLER\").Add(\"aLED\", static_cast<long long>(aLED)).Add(\"aState\", aState).End();|ProofReportLine('HANDLER: aLED=' + IntToStr(Ord(aLED)) + ' aState=' + LowerCase(BoolToStr(aState, true)));"
 )
 
 # In each handler of the action, the "enter code" marker gives way to the report line (in the
@@ -157,23 +172,6 @@ if [[ "$language" == delphi ]]; then
   sed -i -E 's/^uses /uses ProofReport, /' "$project/PluginMain.pas"
 fi
 
-# ---- Registration of the multiple-instance callback ----------------------------------------------
-# The callback code that a C++ plugin of instance mode 1 or 2 gets is registered in place of the
-# device itself
-main_source="$project/$project_name.cpp"
-callback=""
-if [[ "$language" == cpp ]]; then
-  callback="$(grep -oE '__stdcall MultipleInstances[A-Za-z]*Callback\(' "$main_source" | head -n 1 |
-              sed -E 's/^__stdcall //; s/\($//' || true)"
-fi
-if [[ -n "$callback" ]]; then
-  sed -i -E "s/\bSetSimpleDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesSimpleDevice(pluginHandler, $callback,/
-             s/\bRegisterDualStreamDevice\(pluginHandler, MediaDataLoop,/SetMultipleInstancesDualStreamDevice(pluginHandler, $callback,/" \
-    "$main_source"
-  grep -q "SetMultipleInstances[A-Za-z]*Device(pluginHandler, $callback," "$main_source" ||
-    fail "could not register the multiple-instance callback $callback in $main_source"
-fi
-
 # ---- The project file --------------------------------------------------------------------------
 # A path as a project file names it: backslashes, relative to the project, $(VLMSDKPATH) for the
 # SDK's parent directory
@@ -184,44 +182,65 @@ resolve_path() {
   printf '%s\n' "$path"
 }
 
+# A macro of a C++Builder 6 project (<NAME value="..."/>)
+bpr_macro() { grep -oE "<$1 value=\"[^\"]*\"" "$project_file" | head -n 1 | sed -E 's/^<[A-Z]+ value="(.*)"$/\1/'; }
+
 # The C++ sources and include directories the project file names, one per line
 project_sources() {
-  if [[ "$project_suffix" == vcproj ]]; then
-    grep -oE 'RelativePath="[^"]*\.(cpp|c|cxx)"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/'
-  else
-    grep -oE '<CppCompile Include="[^"]*"' "$project_file" | sed -E 's/^<CppCompile Include="(.*)"$/\1/'
-  fi
+  case "$project_suffix" in
+    vcproj) grep -oE 'RelativePath="[^"]*\.(cpp|c|cxx)"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/' ;;
+    bpr)  # each object file's source, from the project directory or a directory of PATHCPP
+      local object source dir found
+      for object in $(bpr_macro OBJFILES); do
+        found=""
+        for dir in . $(bpr_macro PATHCPP | tr ';' ' '); do
+          source="$dir\\${object%.obj}.cpp"
+          [[ -z "$found" && -f "$(resolve_path "$source")" ]] && found="$source"
+        done
+        printf '%s\n' "${found:-${object%.obj}.cpp}"
+      done ;;
+    *) grep -oE '<CppCompile Include="[^"]*"' "$project_file" | sed -E 's/^<CppCompile Include="(.*)"$/\1/' ;;
+  esac
 }
 project_resources() {
-  if [[ "$project_suffix" == vcproj ]]; then
-    grep -oE 'RelativePath="[^"]*\.rc"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/' || true
-  else
-    grep -oE '<ResourceCompile Include="[^"]*"' "$project_file" |
-      sed -E 's/^<ResourceCompile Include="(.*)"$/\1/' || true
-  fi
+  case "$project_suffix" in
+    vcproj) grep -oE 'RelativePath="[^"]*\.rc"' "$project_file" | sed -E 's/^RelativePath="(.*)"$/\1/' || true ;;
+    bpr)  # the project's own .res is the one the IDE writes its version information into
+      local resource
+      for resource in $(bpr_macro RESFILES); do
+        [[ "$resource" == "$project_name.res" ]] || printf '%s\n' "${resource%.res}.rc"
+      done ;;
+    *) grep -oE '<ResourceCompile Include="[^"]*"' "$project_file" |
+         sed -E 's/^<ResourceCompile Include="(.*)"$/\1/' || true ;;
+  esac
 }
 project_include_dirs() {
-  if [[ "$project_suffix" == vcproj ]]; then
-    grep -oE 'AdditionalIncludeDirectories="[^"]*"' "$project_file" | head -n 1 |
-      sed -E 's/^AdditionalIncludeDirectories="(.*)"$/\1/' | tr ';' '\n'
-  else
-    grep -oE '<IncludePath>[^<]*</IncludePath>' "$project_file" | head -n 1 |
-      sed -E 's|^<IncludePath>(.*)</IncludePath>$|\1|' | tr ';' '\n' | grep -v '^\$(IncludePath)$' || true
-  fi
+  case "$project_suffix" in
+    vcproj) grep -oE 'AdditionalIncludeDirectories="[^"]*"' "$project_file" | head -n 1 |
+              sed -E 's/^AdditionalIncludeDirectories="(.*)"$/\1/' | tr ';' '\n' ;;
+    bpr) bpr_macro INCLUDEPATH | tr ';' '\n' | grep -v '^\$(BCB)' || true ;;
+    *) grep -oE '<IncludePath>[^<]*</IncludePath>' "$project_file" | head -n 1 |
+         sed -E 's|^<IncludePath>(.*)</IncludePath>$|\1|' | tr ';' '\n' | grep -v '^\$(IncludePath)$' || true ;;
+  esac
 }
 project_def_file() {
-  if [[ "$project_suffix" == vcproj ]]; then
-    grep -oE 'ModuleDefinitionFile="[^"]*"' "$project_file" | head -n 1 |
-      sed -E 's/^ModuleDefinitionFile="(.*)"$/\1/' || true
-  else
-    grep -oE '<DefFile Include="[^"]*"|<ILINK_DefFile>[^<]*' "$project_file" | head -n 1 |
-      sed -E 's/^<DefFile Include="(.*)"$/\1/; s/^<ILINK_DefFile>//' || true
-  fi
+  case "$project_suffix" in
+    vcproj) grep -oE 'ModuleDefinitionFile="[^"]*"' "$project_file" | head -n 1 |
+              sed -E 's/^ModuleDefinitionFile="(.*)"$/\1/' || true ;;
+    bpr) true ;;
+    *) grep -oE '<DefFile Include="[^"]*"|<ILINK_DefFile>[^<]*' "$project_file" | head -n 1 |
+         sed -E 's/^<DefFile Include="(.*)"$/\1/; s/^<ILINK_DefFile>//' || true ;;
+  esac
 }
 project_unit_dirs() {
-  grep -oE '<DCC_UnitSearchPath>[^<]*</DCC_UnitSearchPath>' "$project_file" | head -n 1 |
-    sed -E 's|^<DCC_UnitSearchPath>(.*)</DCC_UnitSearchPath>$|\1|' | tr ';' '\n' |
-    grep -v '^\$(DCC_UnitSearchPath)$' || true
+  case "$project_suffix" in
+    dof) tr -d '\r' <"$project_file" | sed -n 's/^SearchPath=//p' | head -n 1 | tr ';' '\n' ;;
+    bdsproj) grep -oE '<Directories Name="SearchPath">[^<]*<' "$project_file" | head -n 1 |
+               sed -E 's/^<Directories Name="SearchPath">(.*)<$/\1/' | tr ';' '\n' ;;
+    *) grep -oE '<DCC_UnitSearchPath>[^<]*</DCC_UnitSearchPath>' "$project_file" | head -n 1 |
+         sed -E 's|^<DCC_UnitSearchPath>(.*)</DCC_UnitSearchPath>$|\1|' | tr ';' '\n' |
+         grep -v '^\$(DCC_UnitSearchPath)$' || true ;;
+  esac
 }
 
 # ---- Build -------------------------------------------------------------------------------------
@@ -300,7 +319,7 @@ build_cpp() {
 
   mkdir -p "$work/atl" "$work/objects"
   write_interface_ids "$work/atl/AtlStandInInterfaceIds.h"
-  local compiler linker options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
+  local compiler linker libraries=() options=(-std=c++17 -O0 -g0 -Wno-unknown-pragmas -Wno-attributes
                                  -include "$here/ProofReport.h" -I "$work/atl")
   if [[ "$platform" == linux ]]; then
     compiler="${CXX_FOR_PLUGINS:-g++}"
@@ -309,9 +328,16 @@ build_cpp() {
     options+=(-fPIC -fvisibility=hidden -include "$here/AtlStandIn/atlbase.h")
     linker=(-shared -Wl,--no-undefined)
   else
-    compiler="x86_64-w64-mingw32-g++-posix"
+    compiler="i686-w64-mingw32-g++-posix"
     options+=(-I "$here/AtlStandIn")
-    linker=(-shared -static)
+    # oleaut32 (the COM strings) is among the libraries Visual C++ links by default
+    linker=(-shared -static -Wl,--enable-stdcall-fixup)
+    libraries=(-loleaut32)
+    if [[ "$project_suffix" == bpr || "$project_suffix" == cbproj ]]; then
+      # As C++Builder builds it: exported by dllexport, under the undecorated name
+      options+=(-D'VLM_PLUGIN_ENTRY=extern "C" __declspec(dllexport)')
+      linker+=(-Wl,--kill-at)
+    fi
   fi
   for source in "${sources[@]}"; do
     index=$((index + 1))
@@ -326,7 +352,7 @@ build_cpp() {
       path="$(resolve_path "$source")"
       [[ -f "$path" ]] || fail "the project file names $source, which does not exist ($path)"
       index=$((index + 1))
-      if ! output="$(cd "$(dirname "$path")" && x86_64-w64-mingw32-windres -c 1252 "${includes[@]}" \
+      if ! output="$(cd "$(dirname "$path")" && i686-w64-mingw32-windres -c 1252 "${includes[@]}" \
             -O coff "$(basename "$path")" -o "$work/objects/$index.o" 2>&1)"; then
         echo "$output" >&2
         fail "the resources $source do not compile"
@@ -341,7 +367,7 @@ build_cpp() {
       objects+=("$path")
     fi
   fi
-  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" -o "$library" 2>&1)"; then
+  if ! output="$("$compiler" "${linker[@]}" "${objects[@]}" "${libraries[@]}" -o "$library" 2>&1)"; then
     echo "$output" >&2
     fail "the plugin does not link"
   fi
@@ -388,7 +414,9 @@ if [[ "$platform" == linux ]]; then
   [[ "$exported" == PluginRequest ]] ||
     fail "the library must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
 else
-  exported="$(x86_64-w64-mingw32-objdump -p "$library" |
+  objdump=i686-w64-mingw32-objdump
+  [[ "$language" == cpp ]] || objdump=x86_64-w64-mingw32-objdump
+  exported="$("$objdump" -p "$library" |
               sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')"
   [[ "$exported" == PluginRequest ]] ||
     fail "the DLL must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
@@ -400,7 +428,10 @@ if [[ "$platform" == linux ]]; then
   run=(timeout 60 "$host" "$library" "$actions")
 else
   to_windows() { printf 'Z:%s' "${1//\//\\}"; }
-  run=(timeout 120 wine "$host" "$(to_windows "$library")" "$(to_windows "$actions")")
+  run_host="$host"
+  [[ "$language" == cpp ]] || run_host="$host64"  # Free Pascal builds the Delphi plugins for x64
+  [[ -f "$run_host" ]] || die "no test host for this plugin: give --host64 for Delphi plugins"
+  run=(timeout 120 wine "$run_host" "$(to_windows "$library")" "$(to_windows "$actions")")
 fi
 status=0
 (cd "$work" && "${run[@]}") >"$work/host-output.txt" 2>&1 || status=$?

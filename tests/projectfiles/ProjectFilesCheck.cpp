@@ -223,7 +223,21 @@ class Checker {
     if (trim(workingDirectory).empty() || !cwd || !onDisk(*cwd) || !fs::is_directory(*onDisk(*cwd))) {
       fault(file, "debugs in the working directory \"" + workingDirectory + "\", which does not exist");
     }
-    const std::string args = trim(arguments);
+    std::string args = trim(arguments);
+    // A dialog project starts the host's dialog mode: --dialog <dialog DLL> <plugin DLL>
+    const bool isDialog = endsWith(toLowerAscii(file.filename().string().substr(0, file.filename().string().find('.'))),
+                                   "dialog");
+    if (isDialog) {
+      std::string rest = args.rfind("--dialog ", 0) == 0 ? trim(args.substr(9)) : std::string();
+      std::erase(rest, '"');
+      const std::string lower = toLowerAscii(rest);
+      if (rest.empty() || (lower.rfind("$(targetpath) ", 0) != 0 && lower.find(".dll ") == std::string::npos) ||
+          !endsWith(lower, ".dll")) {
+        fault(file, "starts the test host with \"" + arguments + "\" instead of --dialog <dialog DLL> <plugin DLL>");
+      }
+      return;
+    }
+    std::erase(args, '"');
     if (args != "$(TargetPath)" && !endsWith(toLowerAscii(args), ".dll")) {
       fault(file, "starts the test host with \"" + arguments + "\" instead of the plugin DLL");
     }
@@ -340,8 +354,44 @@ class Checker {
     if (std::optional<fs::path> path = resolve(raw, dir)) compiled_[file].push_back(*path);
   }
 
+  // The directories and files the configurations of a Visual C++ project write: every project
+  // of a directory has intermediate directories of its own (objects, .pdb files and build logs
+  // of a plugin and its dialog must not meet), and each configuration writes its own DLL.
+  void checkVcprojOutputs(const fs::path& file, const fs::path& dir, const XmlElement& root) {
+    std::set<std::string> outputs;
+    for (const XmlElement* configuration : root.descendants("Configuration")) {
+      const std::string name = value(configuration, "Name");
+      const std::string configurationName = name.substr(0, name.find('|'));
+      auto expand = [&](std::string text) {
+        text = replaceAll(text, "$(ConfigurationName)", configurationName);
+        text = replaceAll(text, "$(ProjectName)", file.stem().string());
+        text = replaceAll(text, "$(OutDir)", value(configuration, "OutputDirectory"));
+        return toLowerAscii(text);
+      };
+      const std::string intermediate = expand(value(configuration, "IntermediateDirectory"));
+      auto [it, inserted] = intermediates_.emplace((dir / intermediate).string(), file.string());
+      if (!inserted && it->second != file.string()) {
+        fault(file, "shares the intermediate directory " + intermediate + " with " + it->second);
+      }
+      for (const XmlElement* tool : configuration->descendants("Tool")) {
+        if (value(tool, "Name") != "VCLinkerTool") continue;
+        const std::string output = expand(value(tool, "OutputFile"));
+        if (!outputs.insert(output).second) {
+          fault(file, "writes " + output + " in more than one configuration");
+        }
+        // Visual C++ 2005 and 2008 link against libraries of their own, not those of 2003
+        const std::string version = value(&root, "Version");
+        if ((version == "8.00" || version == "9.00") &&
+            value(tool, "AdditionalLibraryDirectories").find("\\VC\\71") != std::string::npos) {
+          fault(file, "lists the Visual C++ 2003 libraries (lib\\VC\\71) in a version " + version + " project");
+        }
+      }
+    }
+  }
+
   void checkVcproj(const fs::path& file, const fs::path& dir, const XmlElement& root) {
     recordGuid(file, value(&root, "ProjectGUID"));
+    checkVcprojOutputs(file, dir, root);
     for (const XmlElement* entry : root.descendants("File")) {
       const std::string path = value(entry, "RelativePath");
       if (endsWith(toLowerAscii(path), ".cpp")) {
@@ -414,8 +464,29 @@ class Checker {
       }
       if (!found) fault(file, "links " + object + " but no directory of PATHCPP holds " + source);
     }
+    // With IncludeVerInfo=1 the IDE writes the version information into the project's own
+    // resource file <project>.res; a resource script of the project may then hold none, nor be
+    // named like the project (its .res would be the IDE's)
+    bool ideVersionInfo = false;
+    for (const XmlElement* options : root.descendants("IDEOPTIONS")) {
+      IniSections ini = readIni(options->text);
+      ideVersionInfo = ideVersionInfo || trim(ini["Version Info"]["IncludeVerInfo"]) == "1";
+    }
+    const std::string projectResource = toLowerAscii(file.stem().string() + ".res");
     for (const std::string& resource : split(macros["RESFILES"], ' ')) {
-      requireFile(file, dir, resource.substr(0, resource.size() - 4) + ".rc", "the resource script of");
+      if (ideVersionInfo && toLowerAscii(resource) == projectResource) {
+        if (fs::exists(dir / (file.stem().string() + ".rc"))) {
+          fault(file, "has a resource script named like the project, whose " + resource +
+                          " is the one the IDE writes its version information into");
+        }
+        continue;
+      }
+      const std::string script = resource.substr(0, resource.size() - 4) + ".rc";
+      requireFile(file, dir, script, "the resource script of");
+      if (ideVersionInfo && fs::exists(dir / script) &&
+          readBytes(dir / script).find("VERSIONINFO") != std::string::npos) {
+        fault(file, "gets a second VERSIONINFO from " + script + " beside the IDE's version information");
+      }
     }
     for (const std::string& library : split(macros["LIBFILES"], ' ')) {
       if (kIdeLibraries.count(toLowerAscii(library)) == 0) requireFile(file, dir, library, "the library");
@@ -573,6 +644,7 @@ class Checker {
   int filesChecked_ = 0;
   int directoriesChecked_ = 0;
   std::map<std::string, std::string> guids_;
+  std::map<std::string, std::string> intermediates_;  // intermediate directory -> its project file
   std::map<fs::path, std::vector<fs::path>> compiled_;
 };
 

@@ -162,3 +162,54 @@ TEST(RequestJson, StreamIsReadNoFurtherThanTheBound) {
 
 }  // namespace
 }  // namespace vlm
+
+namespace vlm {
+namespace {
+
+// The compiler may be named by a target's key, batch key or display name in any letter case; the
+// request holds the display name. A name of no target stays as it is, for the validation to name.
+TEST(RequestJson, CompilerByKeyOrAnyCaseBecomesTheDisplayName) {
+  struct Case {
+    const char* typed;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"VC80CLI", "VisualC 2005 (VC 8.0) C++/CLI - managed"},
+      {"bcb6", "CBuilder 6"},
+      {"VC90Managed", "VisualC 2008 (VC 9.0) C++/CLI - managed"},
+      {"delphi 2006 - bds", "Delphi 2006 - BDS"},
+      {"Delphi 7", "Delphi 7"},
+      {"VisualC 2099", "VisualC 2099"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    ProjectRequest request;
+    applyRequestJson(std::string(R"({"compiler": ")") + c.typed + "\"}", request);
+    EXPECT_EQ(request.compiler, c.held) << c.typed;
+  }
+}
+
+// A key of no field names the closest field.
+TEST(RequestJson, UnknownKeyNamesTheClosestField) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"compilr": "VC90"})", R"(request key "compilr": is not a field of the request; closest: compiler)"},
+      {R"({"InstanceMode": 1})", R"(request key "InstanceMode": is not a field of the request; closest: instanceMode)"},
+      {R"({"localAction": []})", R"(request key "localAction": is not a field of the request; closest: localActions)"},
+  };
+  for (const Case& c : cases) {
+    ProjectRequest request;
+    try {
+      applyRequestJson(c.json, request);
+      ADD_FAILURE() << c.json << " was accepted";
+    } catch (const RequestError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vlm

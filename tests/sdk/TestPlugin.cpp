@@ -99,5 +99,7 @@ VLM_PLUGIN_ENTRY PluginRequestResult __stdcall PluginRequest(IVlmMediaPlugin* pl
 {
     if (request == prPluginRegisterDevices)
         SetSimpleDevice(pluginHandler, MediaDataLoop, localDeviceProperties, 7, GetDefaultSettings(pluginHandler));
+    else if (request != prPluginUnregisterDevices && request != prPluginSetupChanged)
+        return prNotSupported;
     return prOK;
 }

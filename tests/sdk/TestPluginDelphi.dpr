@@ -132,6 +132,8 @@ begin
   if request = prPluginRegisterDevices then
     SetSimpleDevice(pluginHandler, MediaDataLoop, localDeviceProperties, 7, GetDefaultSettings(pluginHandler));
   result := prOK;
+  if not (request in [prPluginRegisterDevices, prPluginUnregisterDevices, prPluginSetupChanged]) then
+    result := prNotSupported;
 end;
 
 exports

@@ -39,5 +39,7 @@ VLM_PLUGIN_ENTRY PluginRequestResult __stdcall PluginRequest(IVlmMediaPlugin* pl
     if (request == prPluginRegisterDevices)
         SetMultipleInstancesDualStreamDevice(pluginHandler, MultipleInstancesDualStreamDeviceCallback,
                                              localDeviceProperties, 42, 0);
+    else if (request != prPluginUnregisterDevices && request != prPluginSetupChanged)
+        return prNotSupported;
     return prOK;
 }

@@ -39,6 +39,9 @@ expect 2 "$work/kind.txt:1: unknown kind of value: string" "$host" "$plugin" "$w
 expect 2 "$work/name.txt:1: the action name is missing" "$host" "$plugin" "$work/name.txt"
 expect 1 "cannot load $work/broken.so" "$host" "$work/broken.so"
 expect 1 "cannot load $work/none.so" "$host" "$work/none.so"
+# The dialog mode: a library that is no dialog library (the test plugin)
+expect 2 "usage: PluginFormTest" "$host" --dialog
+expect 1 "$plugin does not export GetPluginDialogInfo and ShowPluginSettingsDialog" "$host" --dialog "$plugin"
 # A shared library of the system, which has no PluginRequest
 for library in /lib/x86_64-linux-gnu/libm.so.6 /usr/lib/x86_64-linux-gnu/libm.so.6 /lib64/libm.so.6; do
   if [[ -f "$library" ]]; then

@@ -647,7 +647,7 @@ void WindowTest::batchModeWritesTwentyProjectsAndCloses() {
       QCOMPARE(test::readTextFile(dir + projectFiles.value(key)), QStringLiteral("Enter_Project_Name ") + framework + QStringLiteral("\r\n"));
       const QString mainSource = test::readTextFile(dir + mainSources.value(key));
       if (key == QLatin1String("D2009")) {
-        QCOMPARE(mainSource.contains(QLatin1String("SetSimpleDevice(")), true);
+        QCOMPARE(mainSource.contains(QLatin1String("RegisterDualStreamDevice(")), set.dualStream);
         QCOMPARE(mainSource.contains(QLatin1String("OnHookCustomAction")), set.actions);
       } else {
         QCOMPARE(mainSource.contains(QLatin1String("RegisterDualStreamDevice(")), set.dualStream);

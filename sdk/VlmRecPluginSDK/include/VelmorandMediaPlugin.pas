@@ -68,6 +68,40 @@ function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
                          userParam        : Int64;
                          defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
 
+// Registers a device with two video streams per channel
+function RegisterDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                  mediaDataLoop    : DualStreamDeviceMediaDataLoop;
+                                  const deviceProperties : DevicePropertiesEx;
+                                  userParam        : Int64;
+                                  defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+
+// Registers a device that allows multiple instances without a callback of the plugin (instance
+// mode "Allow Multiple Instances"): the host starts every further instance itself, with the same
+// media data loop, user parameter and default settings
+function AllowMultipleInstancesSimpleDevice(pluginHandler    : IVlmMediaPlugin;
+                                            mediaDataLoop    : SimpleDeviceMediaDataLoop;
+                                            const deviceProperties : DevicePropertiesEx;
+                                            userParam        : Int64;
+                                            defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+function AllowMultipleInstancesDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                                mediaDataLoop    : DualStreamDeviceMediaDataLoop;
+                                                const deviceProperties : DevicePropertiesEx;
+                                                userParam        : Int64;
+                                                defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+
+// Registers a device that allows multiple instances; the host calls the callback for each
+// further instance (instance mode "Multiple Instances with Callback")
+function SetMultipleInstancesSimpleDevice(pluginHandler    : IVlmMediaPlugin;
+                                          callback         : SimpleDeviceInstanceCallback;
+                                          const deviceProperties : DevicePropertiesEx;
+                                          userParam        : Int64;
+                                          defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+function SetMultipleInstancesDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                              callback         : DualStreamDeviceInstanceCallback;
+                                              const deviceProperties : DevicePropertiesEx;
+                                              userParam        : Int64;
+                                              defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+
 // Gives a record of the SDK its size and default values
 procedure InitObjectWithDefaultValues(var info : PluginOutputContactInfo);
 
@@ -93,6 +127,56 @@ function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
 begin
   result := (pluginHandler <> nil) and
             (pluginHandler.RegisterSimpleDevice(mediaDataLoop, @deviceProperties, userParam, defaultSettings) >= 0);
+end;
+
+function RegisterDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                  mediaDataLoop    : DualStreamDeviceMediaDataLoop;
+                                  const deviceProperties : DevicePropertiesEx;
+                                  userParam        : Int64;
+                                  defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+begin
+  result := (pluginHandler <> nil) and
+            (pluginHandler.RegisterDualStreamDevice(mediaDataLoop, @deviceProperties, userParam, defaultSettings) >= 0);
+end;
+
+function AllowMultipleInstancesSimpleDevice(pluginHandler    : IVlmMediaPlugin;
+                                            mediaDataLoop    : SimpleDeviceMediaDataLoop;
+                                            const deviceProperties : DevicePropertiesEx;
+                                            userParam        : Int64;
+                                            defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+begin
+  result := (pluginHandler <> nil) and
+            (pluginHandler.RegisterInstancesSimpleDevice(mediaDataLoop, @deviceProperties, userParam, defaultSettings) >= 0);
+end;
+
+function AllowMultipleInstancesDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                                mediaDataLoop    : DualStreamDeviceMediaDataLoop;
+                                                const deviceProperties : DevicePropertiesEx;
+                                                userParam        : Int64;
+                                                defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+begin
+  result := (pluginHandler <> nil) and
+            (pluginHandler.RegisterInstancesDualStreamDevice(mediaDataLoop, @deviceProperties, userParam, defaultSettings) >= 0);
+end;
+
+function SetMultipleInstancesSimpleDevice(pluginHandler    : IVlmMediaPlugin;
+                                          callback         : SimpleDeviceInstanceCallback;
+                                          const deviceProperties : DevicePropertiesEx;
+                                          userParam        : Int64;
+                                          defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+begin
+  result := (pluginHandler <> nil) and
+            (pluginHandler.RegisterMultipleInstancesSimpleDevice(callback, @deviceProperties, userParam, defaultSettings) >= 0);
+end;
+
+function SetMultipleInstancesDualStreamDevice(pluginHandler    : IVlmMediaPlugin;
+                                              callback         : DualStreamDeviceInstanceCallback;
+                                              const deviceProperties : DevicePropertiesEx;
+                                              userParam        : Int64;
+                                              defaultSettings  : IPluginSettingsDefaultParameters) : Boolean;
+begin
+  result := (pluginHandler <> nil) and
+            (pluginHandler.RegisterMultipleInstancesDualStreamDevice(callback, @deviceProperties, userParam, defaultSettings) >= 0);
 end;
 
 procedure InitObjectWithDefaultValues(var info : PluginOutputContactInfo);

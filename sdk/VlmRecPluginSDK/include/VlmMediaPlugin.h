@@ -58,7 +58,8 @@ inline bool RegisterDualStreamDevice(IVlmMediaPlugin*                  pluginHan
 }
 
 // Registers a device that allows multiple instances; the host calls the callback for each
-// further instance
+// further instance (instance mode "Multiple Instances with Callback"): the callback decides how
+// each instance registers
 inline bool SetMultipleInstancesSimpleDevice(IVlmMediaPlugin*                  pluginHandler,
                                              SimpleDeviceInstanceCallback      callback,
                                              const DevicePropertiesEx&         deviceProperties,
@@ -77,6 +78,29 @@ inline bool SetMultipleInstancesDualStreamDevice(IVlmMediaPlugin*               
 {
     return pluginHandler != 0
         && !FAILED(pluginHandler->RegisterMultipleInstancesDualStreamDevice(callback, &deviceProperties, userParam, defaultSettings));
+}
+
+// Registers a device that allows multiple instances without a callback of the plugin
+// (instance mode "Allow Multiple Instances"): the host starts every further instance itself,
+// with the same media data loop, user parameter and default settings
+inline bool AllowMultipleInstancesSimpleDevice(IVlmMediaPlugin*                  pluginHandler,
+                                               SimpleDeviceMediaDataLoop         mediaDataLoop,
+                                               const DevicePropertiesEx&         deviceProperties,
+                                               __int64                           userParam,
+                                               IPluginSettingsDefaultParameters* defaultSettings)
+{
+    return pluginHandler != 0
+        && !FAILED(pluginHandler->RegisterInstancesSimpleDevice(mediaDataLoop, &deviceProperties, userParam, defaultSettings));
+}
+
+inline bool AllowMultipleInstancesDualStreamDevice(IVlmMediaPlugin*                  pluginHandler,
+                                                   DualStreamDeviceMediaDataLoop     mediaDataLoop,
+                                                   const DevicePropertiesEx&         deviceProperties,
+                                                   __int64                           userParam,
+                                                   IPluginSettingsDefaultParameters* defaultSettings)
+{
+    return pluginHandler != 0
+        && !FAILED(pluginHandler->RegisterInstancesDualStreamDevice(mediaDataLoop, &deviceProperties, userParam, defaultSettings));
 }
 
 // ---- Helpers of the media data loop ----

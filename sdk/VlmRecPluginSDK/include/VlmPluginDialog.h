@@ -11,8 +11,9 @@
 #include "VlmPluginSettings.h"
 
 // Entry functions of a dialog DLL, called by the host's setup
+// (exported under their plain names as VLM_PLUGIN_ENTRY is: by DialogExports.def in Visual C++)
 #ifndef VLM_DIALOG_ENTRY
-#define VLM_DIALOG_ENTRY extern "C" __declspec(dllexport)
+#define VLM_DIALOG_ENTRY VLM_PLUGIN_ENTRY
 #endif
 
 // void __stdcall GetPluginDialogInfo(PluginDialogInfo* info);

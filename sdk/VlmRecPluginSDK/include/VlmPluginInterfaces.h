@@ -547,6 +547,10 @@ struct VLM_UUID("BF5284E9-A3D1-406C-A74A-E193058C62A3") IVlmMediaPlugin : public
     virtual HRESULT __stdcall RegisterMultipleInstancesSimpleDevice(SimpleDeviceInstanceCallback callback, const DevicePropertiesEx* deviceProperties, __int64 userParam, IPluginSettingsDefaultParameters* defaultSettings) = 0;
     // Registers a dual stream device that allows multiple instances
     virtual HRESULT __stdcall RegisterMultipleInstancesDualStreamDevice(DualStreamDeviceInstanceCallback callback, const DevicePropertiesEx* deviceProperties, __int64 userParam, IPluginSettingsDefaultParameters* defaultSettings) = 0;
+    // Registers a device that allows multiple instances without a callback: the host starts every further instance itself with this media data loop, user parameter and default settings
+    virtual HRESULT __stdcall RegisterInstancesSimpleDevice(SimpleDeviceMediaDataLoop mediaDataLoop, const DevicePropertiesEx* deviceProperties, __int64 userParam, IPluginSettingsDefaultParameters* defaultSettings) = 0;
+    // Registers a dual stream device that allows multiple instances without a callback
+    virtual HRESULT __stdcall RegisterInstancesDualStreamDevice(DualStreamDeviceMediaDataLoop mediaDataLoop, const DevicePropertiesEx* deviceProperties, __int64 userParam, IPluginSettingsDefaultParameters* defaultSettings) = 0;
 
     // The ID of the interface, for QueryInterface
     static const GUID& InterfaceId()

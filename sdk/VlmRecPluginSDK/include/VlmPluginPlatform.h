@@ -141,10 +141,16 @@ struct GUID
 #endif
 #endif
 
-// Entry functions of a plugin DLL, called by the host
+// Entry functions of a plugin DLL, called by the host, exported under their plain names. The
+// Visual C++ projects name them in their module definition file (PluginExports.def,
+// DialogExports.def); a dllexport beside it would export the decorated 32-bit name
+// (PluginRequest@8) as well. C++Builder exports extern "C" __stdcall functions undecorated by
+// itself and needs the dllexport.
 #ifndef VLM_PLUGIN_ENTRY
-#if defined(_WIN32)
+#if defined(_WIN32) && (defined(__BORLANDC__) || defined(__CODEGEARC__))
 #define VLM_PLUGIN_ENTRY extern "C" __declspec(dllexport)
+#elif defined(_WIN32)
+#define VLM_PLUGIN_ENTRY extern "C"
 #else
 #define VLM_PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
 #endif

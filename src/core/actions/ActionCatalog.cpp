@@ -1,9 +1,9 @@
 #include "actions/ActionCatalog.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "actions/ActionCatalogIndex.h"
+#include "base/ClosestNames.h"
 #include "base/Text.h"
 
 namespace vlm {
@@ -109,21 +109,6 @@ void appendDelphiList(std::string& out, const ActionEntry& entry, std::string_vi
     out += ": ";
     appendDelphiType(out, parameter);
   }
-}
-
-std::size_t editDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> previous(b.size() + 1);
-  std::vector<std::size_t> current(b.size() + 1);
-  std::iota(previous.begin(), previous.end(), std::size_t{0});
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
-    }
-    std::swap(previous, current);
-  }
-  return previous[b.size()];
 }
 
 }  // namespace
@@ -234,18 +219,11 @@ std::vector<std::string> allActionNames() {
 }
 
 std::vector<std::string> closestActionNames(std::string_view name, std::size_t count) {
-  const std::string wanted = toLowerAscii(name);
   const std::span<const ActionEntry> entries = actionEntries();
-  std::vector<std::pair<std::size_t, std::size_t>> scored;  // distance, list position
-  scored.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    scored.emplace_back(editDistance(wanted, toLowerAscii(entries[i].name)), i);
-  count = std::min(count, scored.size());
-  std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(count), scored.end());
-  std::vector<std::string> names;
-  names.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) names.emplace_back(entries[scored[i].second].name);
-  return names;
+  std::vector<std::string_view> names;
+  names.reserve(entries.size());
+  for (const ActionEntry& entry : entries) names.emplace_back(entry.name);
+  return closestNames(name, names, count);
 }
 
 std::vector<std::string> sortInCatalogOrder(const std::vector<std::string>& names) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/ActionRowFilter.h"
 #include "base/Text.h"
 
 namespace vlm {
@@ -17,10 +18,9 @@ const ActionGroup* findActionGroup(std::string_view text) {
 }
 
 std::vector<const ActionEntry*> selectActions(const ActionGroup* group, std::string_view search) {
-  const std::string part = toLowerAscii(search);
   std::vector<const ActionEntry*> selected;
   for (const ActionEntry& entry : group ? group->entries : actionEntries())
-    if (part.empty() || toLowerAscii(entry.name).find(part) != std::string::npos) selected.push_back(&entry);
+    if (actionMatchesFilter(entry, search)) selected.push_back(&entry);
   return selected;
 }
 

@@ -14,8 +14,9 @@ namespace vlm {
 // text without regard to case; null when none does.
 const ActionGroup* findActionGroup(std::string_view text);
 
-// The entries of `group` (of every group when null) whose name contains `search` without regard
-// to case (every entry when `search` is empty), in list order.
+// The entries of `group` (of every group when null) that `search` finds as the window's action
+// filter does (actionMatchesFilter: the name or the group's title contains it, without regard to
+// case; every entry when it is blank), in list order.
 std::vector<const ActionEntry*> selectActions(const ActionGroup* group, std::string_view search);
 
 // One heading line per group, then one line per entry: two blanks, the name padded to the longest

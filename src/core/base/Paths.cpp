@@ -52,6 +52,15 @@ std::string variableWithoutTrailingSeparator(const Platform& platform, const std
   return value;
 }
 
+std::string homeDirectory(const Platform& platform) {
+#ifdef _WIN32
+  const char* const variable = "USERPROFILE";
+#else
+  const char* const variable = "HOME";
+#endif
+  return dropTrailingSeparator(trimControl(platform.environmentVariable(variable).value_or("")));
+}
+
 namespace {
 
 bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

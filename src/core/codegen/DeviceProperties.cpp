@@ -1,6 +1,7 @@
 #include "codegen/DeviceProperties.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
@@ -20,8 +21,79 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
-// C++ wide string literal: L"...", escaped for C++.
-std::string cppWideLiteral(std::string_view text) { return "L\"" + escapeCppWideString(text) + "\""; }
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// C++ wide string literal: L"...", escaped for C++. A character outside ASCII is written as the
+// hexadecimal escape of its UTF-16 code units, so that the literal is the same text whatever code
+// page the compiler reads the source in; where a hexadecimal digit follows an escape, the
+// literal is closed and a new one opened (L"Gr\x00FC" L"e"), as an escape takes every digit.
+std::string cppWideLiteral(std::string_view text) {
+  const std::string escaped = escapeCppString(text);
+  std::string out = "L\"";
+  bool afterEscape = false;
+  for (std::size_t pos = 0; pos < escaped.size();) {
+    const unsigned char byte = static_cast<unsigned char>(escaped[pos]);
+    if (byte < 0x80) {
+      if (afterEscape && isHexDigit(escaped[pos])) out += "\" L\"";
+      out += escaped[pos++];
+      afterEscape = false;
+      continue;
+    }
+    char32_t code = 0;
+    const std::size_t length = decodeUtf8At(escaped, pos, code);
+    if (length == 0) {  // not UTF-8: the byte as it is
+      out += escaped[pos++];
+      afterEscape = false;
+      continue;
+    }
+    pos += length;
+    char buffer[16];
+    if (code >= 0x10000) {
+      const char32_t value = code - 0x10000;
+      std::snprintf(buffer, sizeof buffer, "\\x%04X\\x%04X", static_cast<unsigned>(0xD800 + (value >> 10)),
+                    static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
+    } else {
+      std::snprintf(buffer, sizeof buffer, "\\x%04X", static_cast<unsigned>(code));
+    }
+    out += buffer;
+    afterEscape = true;
+  }
+  return out + "\"";
+}
+
+// Delphi string literal, apostrophes included: a character outside ASCII is written as its
+// character code (#$00FC), so that the text is the same whatever code page the compiler reads
+// the source in: 'Kamera S'#$00FC'd'.
+std::string delphiWideLiteral(std::string_view text) {
+  std::string out;
+  bool inQuotes = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    char32_t code = 0;
+    const std::size_t length = byte < 0x80 ? 0 : decodeUtf8At(text, pos, code);
+    if (length == 0) {  // ASCII (or a byte that is not UTF-8): inside the quotes, the apostrophe doubled
+      if (!inQuotes) out += '\'';
+      inQuotes = true;
+      out += text[pos] == '\'' ? std::string("''") : std::string(1, text[pos]);
+      ++pos;
+      continue;
+    }
+    if (inQuotes) out += '\'';
+    inQuotes = false;
+    pos += length;
+    char buffer[24];
+    if (code >= 0x10000) {
+      const char32_t value = code - 0x10000;
+      std::snprintf(buffer, sizeof buffer, "#$%04X#$%04X", static_cast<unsigned>(0xD800 + (value >> 10)),
+                    static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
+    } else {
+      std::snprintf(buffer, sizeof buffer, "#$%04X", static_cast<unsigned>(code));
+    }
+    out += buffer;
+  }
+  if (inQuotes) out += '\'';
+  return out.empty() ? "''" : out;
+}
 
 }  // namespace
 
@@ -30,9 +102,14 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view outputChannels,
                                           std::string_view pluginName,
                                           std::string_view serialNumber,
-                                          std::string_view pluginCategory) {
-  const std::string name = escapeDelphiString(pluginName);
-  const std::string serial = escapeDelphiString(serialNumber);
+                                          std::string_view pluginCategory,
+                                          std::string_view pluginDescription) {
+  // The literals with their apostrophes; the width counts them without the outer two
+  const std::string nameLiteral = delphiWideLiteral(pluginName);
+  const std::string serialLiteral = delphiWideLiteral(serialNumber);
+  const std::string descriptionLiteral = delphiWideLiteral(pluginDescription);
+  const std::string name = nameLiteral.substr(1, nameLiteral.size() - 2);
+  const std::string serial = serialLiteral.substr(1, serialLiteral.size() - 2);
   const std::string category = "pc" + std::string(pluginCategory);
   const std::size_t width =
       std::max({utf16Length(name), utf16Length(serial), utf16Length(category)});
@@ -53,15 +130,17 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
   out += "   numberOfOutputChannels : " + std::string(outputChannels) +
          blanksAfter(outputChannels) +
          "; // Specifies the number of output channels the plugin device supports\r\n";
-  out += "   pluginName             : '" + name + "'" + blanksAfterQuoted(name) +
+  out += "   pluginName             : " + nameLiteral + blanksAfterQuoted(name) +
          "; // Name of the plugin device\r\n";
-  out += "   serialNumber           : '" + serial + "'" + blanksAfterQuoted(serial) +
+  out += "   serialNumber           : " + serialLiteral + blanksAfterQuoted(serial) +
          "; // Serial number - must be unique for this device\r\n";
   out += "   category               : " + category + blanksAfter(category) +
          "; // Specifies the category of the plugin device\r\n";
-  out += "   subCategory            : 0 " + subCategoryBlanks +
+  out += "   subCategory            : 0;" + subCategoryBlanks +
          " // But to be configurable in the setup io devices must be specified\r\n";
   out += std::string(28, ' ') + subCategoryBlanks + " // to be IO devices - ptIO\r\n";
+  out += "   description            : " + descriptionLiteral + blanksAfter(descriptionLiteral) +
+         "  // Short description of the plugin - will be displayed in VlmSetup\r\n";
   out += "           );\r\n";
   return out;
 }

@@ -16,12 +16,14 @@ std::string PadToWidth(std::string_view text, std::size_t width);
 
 // The Delphi typed record constant. Values are taken as entered (not trimmed); an apostrophe in
 // the name or serial number is doubled so that the string literal stays closed.
+// The description is the record's last field, after the sub category.
 std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view inputChannels,
                                           std::string_view outputChannels,
                                           std::string_view pluginName,
                                           std::string_view serialNumber,
-                                          std::string_view pluginCategory);
+                                          std::string_view pluginCategory,
+                                          std::string_view pluginDescription);
 
 // The C++ constant built by a constructor call. Name, serial number, category and description are
 // trimmed and escaped for a C++ wide string literal (a backslash or quotation mark gets a

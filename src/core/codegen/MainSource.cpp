@@ -9,6 +9,7 @@
 #include "codegen/DefaultSettings.h"
 #include "codegen/DeviceProperties.h"
 #include "codegen/MainSourceFragments.h"
+#include "codegen/NewSettingsCode.h"
 
 namespace vlm {
 
@@ -30,7 +31,8 @@ struct MainSourceChoices {
   bool hasDefaults = false;
   bool hasActions = false;
   bool dualStream = false;
-  bool hasMultipleInstances = false;
+  int instanceMode = 0;
+  bool hasInstanceCallback = false;  // instance mode 2: a callback registers each further instance
 };
 
 MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
@@ -43,7 +45,8 @@ MainSourceChoices decideChoices(const ProjectRequest& request, bool isDelphi) {
   c.hasDefaults = c.hasSettings || c.hasResolutions;
   c.hasActions = !request.localActions.empty() || !request.hookedActions.empty();
   c.dualStream = request.dualStream;
-  c.hasMultipleInstances = request.instanceMode != 0;
+  c.instanceMode = request.instanceMode;
+  c.hasInstanceCallback = request.instanceMode == 2;
   return c;
 }
 
@@ -69,7 +72,8 @@ std::string assignText(const ProjectRequest& request, const MainSourceChoices& c
   return text;
 }
 
-// The function that supplies the default settings; empty when there are none.
+// The function that supplies the default settings; empty when there are none. In Delphi the
+// procedure that reads the declared settings follows it.
 std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoices& c) {
   if (!c.hasDefaults) return {};
   std::string function;
@@ -82,10 +86,15 @@ std::string defaultsFunction(const ProjectRequest& request, const MainSourceChoi
     function = std::string(fragments::cppDefaultsFunction());
   }
   replaceAllIn(function, "{settingsassign}", assignText(request, c));
+  if (c.isDelphi && c.hasSettings) {
+    function += "\r\n" + GetDelphiNewSettingsProcedure(DeclaredSettings(request));
+    function.resize(function.size() - kCrLf.size());  // the template supplies the last line end
+  }
   return function;
 }
 
 constexpr std::string_view kActionIncludePlaceholder = "{actionInclude}";
+constexpr std::string_view kNewSettingsPlaceholder = "{newsettings}";
 
 // The DLL directory as the main source's line comment shows it. A C++ line comment that ends in a
 // backslash goes on into the next line and would swallow it, so a directory that ends in one is
@@ -96,10 +105,17 @@ std::string mainSourceCommentPath(std::string_view directory, bool isDelphi) {
   return shown;
 }
 
-// The multiple-instance callback that follows the C++ loop template.
+// The multiple-instance callback that follows the C++ loop template (instance mode 2 only: in
+// mode 1 the host starts the further instances itself).
 std::string instanceCode(const MainSourceChoices& c, const CodeTemplates& codeTemplates) {
-  if (!c.hasMultipleInstances) return {};
+  if (!c.hasInstanceCallback) return {};
   return "\r\n\r\n\r\n" + codeTemplates.get(SelectCallbackTemplate(c.dualStream));
+}
+
+// The Delphi callback of instance mode 2, after the dispatcher's methods.
+std::string delphiInstanceCode(const MainSourceChoices& c) {
+  if (!c.hasInstanceCallback) return {};
+  return "\r\n" + fragments::delphiInstanceCallback(c.dualStream);
 }
 
 }  // namespace
@@ -110,7 +126,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   const std::string deviceProperties =
       isDelphi ? GetDelphiDevicePropertiesCode(request.videoChannels, request.inputChannels,
                                                request.outputChannels, request.pluginName,
-                                               request.serialNumber, request.pluginCategory)
+                                               request.serialNumber, request.pluginCategory,
+                                               request.pluginDescription)
                : GetCppDevicePropertiesCode(request.pluginName, request.serialNumber,
                                             request.pluginCategory, request.pluginDescription,
                                             request.videoChannels, request.inputChannels,
@@ -118,8 +135,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   const std::string binDir = mainSourceCommentPath(request.pluginDestinationDir, isDelphi);
 
   const MainSourceChoices c = decideChoices(request, isDelphi);
-  const std::string requestCode =
-      isDelphi ? delphiRequestCode(c.hasDefaults) : cppRequestCode(c.hasDefaults, c.dualStream);
+  const RegistrationChoice registration{c.hasDefaults, c.dualStream, c.instanceMode};
+  const std::string requestCode = isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration);
   const std::string defaults = defaultsFunction(request, c);
 
   ActionDispatcherTexts actions;
@@ -131,24 +148,27 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   }
   if (isDelphi || !c.hasActions) actionInclude.clear();
 
+  const std::string actionCode = actions.actionCode + (isDelphi ? delphiInstanceCode(c) : std::string());
   std::vector<PlaceholderValue> values = {
       {"{devprop}", deviceProperties},
       {"{binDir}", binDir},
       {kActionIncludePlaceholder, actionInclude},
-      {"{actionCode}", actions.actionCode},
+      {"{actionCode}", actionCode},
       {"{pluginrequestcode}", requestCode},
       {"{settingscode}", defaults},
   };
-  std::string mediaLoop;
   if (isDelphi) {
-    const std::string_view settingsWait = c.hasSettings ? delphiSettingsWait() : "";
+    const std::string_view device = c.dualStream ? "dualStreamDevice" : "simpleDevice";
+    const std::string settingsWait = c.hasSettings ? std::string(delphiSettingsWait(device)) : std::string();
     const std::string variables =
         c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings);
     const std::string loop =
-        c.hasActions ? delphiDispatcherLoop(c.hasSettings) : delphiPlainLoop(c.hasSettings);
+        c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device);
+    const std::string loopParameters(delphiMediaDataLoopParameters(c.dualStream));
     const std::string_view units = delphiUnits();
     const std::string_view body = c.hasActions ? std::string_view() : delphiPlainLoopBody();
     values.insert(values.end(), {
+                                    {"{mediaDataLoopParameters}", loopParameters},
                                     {"{mediaDataLoopVars}", variables},
                                     {"{actionCodeInterface}", actions.actionInterface},
                                     {"{whilePreconditions}", settingsWait},
@@ -158,7 +178,11 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                 });
     return fillPlaceholders(templateText, values);
   }
-  mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
+  // The loop templates hold the place of the declared settings' reading: filled in the loop text
+  // (our own) before the loop goes into the file, where nothing inserted is scanned again.
+  const std::string newSettings = GetCppNewSettingsCode(DeclaredSettings(request));
+  std::string mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
+  replaceAllIn(mediaLoop, kNewSettingsPlaceholder, newSettings);
   mediaLoop += instanceCode(c, codeTemplates);
   const std::string_view loopHead = c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead();
   const std::string_view loopBody = c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody();
@@ -166,6 +190,7 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                   {"{whileLoop}", loopHead},
                                   {"{whileBody}", loopBody},
                                   {"{medialoopcode}", mediaLoop},
+                                  {kNewSettingsPlaceholder, newSettings},
                               });
   return fillPlaceholders(templateText, values);
 }

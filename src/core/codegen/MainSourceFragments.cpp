@@ -17,24 +17,88 @@ std::string joinCrLfOpen(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
-std::string delphiRequestCode(bool hasDefaults) {
-  const std::string_view registration =
-      hasDefaults
-          ? "   if request = prPluginRegisterDevices then SetSimpleDevice(pluginHandler, MediaDataLoop, localDeviceProperties, 0, GetDefaultSettings(pluginHandler));"
-          : "   if request = prPluginRegisterDevices then SetSimpleDevice(pluginHandler, MediaDataLoop, localDeviceProperties, 0, nil);";
-  const std::string result = "   result := prOK;" + std::string(99, ' ');
-  return joinCrLfOpen({"begin", registration, result, "end;"});
+namespace {
+
+// How a device registers, by instance mode and stream kind: the SDK's registration helper (the
+// same name in C++ and Delphi) and what it is handed, the media data loop or the callback that
+// registers each further instance.
+struct Registration {
+  int instanceMode;
+  bool dualStream;
+  std::string_view helper;
+  std::string_view entry;
+};
+
+constexpr Registration kRegistrations[] = {
+    {0, false, "SetSimpleDevice",                        "MediaDataLoop"},
+    {0, true,  "RegisterDualStreamDevice",               "MediaDataLoop"},
+    {1, false, "AllowMultipleInstancesSimpleDevice",     "MediaDataLoop"},
+    {1, true,  "AllowMultipleInstancesDualStreamDevice", "MediaDataLoop"},
+    {2, false, "SetMultipleInstancesSimpleDevice",       "MultipleInstancesCallback"},
+    {2, true,  "SetMultipleInstancesDualStreamDevice",   "MultipleInstancesDualStreamDeviceCallback"},
+};
+
+// The registration call without indentation and line end; an instance mode out of range
+// registers like mode 0 (the validation refuses it before).
+std::string registrationCall(const RegistrationChoice& choice, std::string_view noSettings) {
+  const Registration* found = &kRegistrations[choice.dualStream ? 1 : 0];
+  for (const Registration& row : kRegistrations)
+    if (row.instanceMode == choice.instanceMode && row.dualStream == choice.dualStream) found = &row;
+  return std::string(found->helper) + "(pluginHandler, " + std::string(found->entry) +
+         ", localDeviceProperties, 0, " +
+         std::string(choice.hasDefaults ? "GetDefaultSettings(pluginHandler)" : noSettings) + ");";
 }
 
-std::string cppRequestCode(bool hasDefaults, bool dualStream) {
-  const std::string_view function = dualStream ? "RegisterDualStreamDevice" : "SetSimpleDevice";
-  const std::string_view settings = hasDefaults ? "GetDefaultSettings(pluginHandler)" : "0";
-  std::string code(12, ' ');
-  code += function;
-  code += "(pluginHandler, MediaDataLoop, localDeviceProperties, 0, ";
-  code += settings;
-  code += ");\r\n";
-  return code;
+}  // namespace
+
+std::string delphiRequestCode(const RegistrationChoice& choice) {
+  const std::string registration =
+      "     prPluginRegisterDevices   : " + registrationCall(choice, "nil");
+  return joinCrLfOpen({
+      "begin",
+      "   result := prOK;",
+      "   case request of",
+      registration,
+      "     prPluginUnregisterDevices,",
+      "     prPluginSetupChanged      : ; // Nothing to do",
+      "   else",
+      "     result := prNotSupported; // A request that this plugin does not know",
+      "   end;",
+      "end;",
+  });
+}
+
+std::string cppRequestCode(const RegistrationChoice& choice) {
+  return std::string(12, ' ') + registrationCall(choice, "0") + "\r\n";
+}
+
+std::string delphiMediaDataLoopParameters(bool dualStream) {
+  return dualStream ? "dualStreamDevice : IPluginDualStreamDeviceFunctions; mediaStreamer : IPluginMediaStreamer; userParam : Int64"
+                    : "simpleDevice : IPluginSimpleDeviceFunctions; mediaStreamer : IPluginSimpleMediaStreamer; userParam : Int64";
+}
+
+std::string delphiInstanceCallback(bool dualStream) {
+  const std::string_view head =
+      dualStream
+          ? "procedure MultipleInstancesDualStreamDeviceCallback(registration : IPluginMultipleDualStreamDeviceRegistration; deviceProperties : PDevicePropertiesEx; userParam : Int64; defaultSettings : IPluginSettingsDefaultParameters); stdcall;"
+          : "procedure MultipleInstancesCallback(registration : IPluginMultipleSimpleDeviceRegistration; deviceProperties : PDevicePropertiesEx; userParam : Int64; defaultSettings : IPluginSettingsDefaultParameters); stdcall;";
+  return joinCrLf({
+      "//",
+      "// The host calls this procedure each time it creates a further instance of the plugin device:",
+      "//   registration     - the interface through which the new instance must be registered",
+      "//   deviceProperties - the device properties with a changed serial number; they cannot be",
+      "//                      passed on to the registration interface",
+      "//   userParam        - the value given when the callback was registered; may be forwarded",
+      "//   defaultSettings  - the default settings given when the callback was registered; may be",
+      "//                      forwarded (nil means the same)",
+      "// The host treats the creation of the instance as failed when the registration is not called.",
+      "//",
+      head,
+      "begin",
+      "  registration.SetMultipleInstancesDevice(MediaDataLoop, userParam, defaultSettings);",
+      "end;",
+      "",
+  });
 }
 
 std::string_view cppDefaultsFunction() {
@@ -60,6 +124,7 @@ std::string_view delphiDefaultsFunction() {
       "  settings := PluginDefaultSettings.Create(pluginHandler);",
       "{settingsassign}",
       "  result := settings.Get;",
+      "  settings.Free;",
       "  // TODO: Settings for individual channels may be set here",
       "end;",
   });
@@ -149,31 +214,33 @@ std::string delphiPlainVariables(bool hasSettings) {
   return "var event    : PluginNextEvent;";
 }
 
-std::string_view delphiSettingsWait() {
-  static const std::string text = joinCrLf({
-      "    // Wait for the first initial settings. Alternatively the plugin could start with the internal default settings",
-      "    if simpleDevice.WaitForNextEvent(pefNewSettings)",
-      "         <> peNewSettings then exit;",
-      "",
-      "    settings := TPluginSettings.Create(simpleDevice); // Will be automatically deleted",
-  });
-  return text;
+std::string delphiSettingsWait(std::string_view device) {
+  return replaceAll(joinCrLf({
+                        "    // Wait for the first initial settings. Alternatively the plugin could start with the internal default settings",
+                        "    if DEVICE.WaitForNextEvent(pefNewSettings)",
+                        "         <> peNewSettings then exit;",
+                        "",
+                        "    settings := TPluginSettings.Create(DEVICE); // Freed when the loop ends",
+                        "    ReadNewSettings(settings);",
+                    }),
+                    "DEVICE", device);
 }
 
 namespace {
 
 // The Delphi event loop. The filter's further flags stand under the first "ord(" of the call.
-std::string delphiEventLoop(bool withDispatcher, bool hasSettings) {
+std::string delphiEventLoop(bool withDispatcher, bool hasSettings, std::string_view device) {
   std::vector<std::string_view> lines;
   if (withDispatcher) {
     lines.push_back("dispatcher   := TActionDispatcher.Create;");
     lines.push_back("    actionSender := TPluginActionSender.Create(mediaStreamer);");
+    lines.push_back("    EnableHookActions(DEVICE); // Enables hook actions");
     lines.push_back("    try");
   } else {
     lines.push_back("try");
   }
   lines.push_back("      repeat");
-  lines.push_back("        event := simpleDevice.WaitForNextEvent(PluginNextEventFilter(ord(pefCreateNewVideoData) or");
+  lines.push_back("        event := DEVICE.WaitForNextEvent(PluginNextEventFilter(ord(pefCreateNewVideoData) or");
   // Each flag but the last ends with its "or" (the short flag's stands under the others'); the
   // last one closes the call.
   struct Flag {
@@ -193,12 +260,12 @@ std::string delphiEventLoop(bool withDispatcher, bool hasSettings) {
   lines.push_back("        case event of");
   lines.push_back("         peCreateNewVideoData: ; {$Message Hint 'Enter code to create new video data'} // TODO: Create new video data;");
   if (hasSettings) {
-    lines.push_back("         peNewSettings       : if settings.GetNewSettings then {$Message Hint 'Enter code to read new settings'}; // TODO: Read new settings");
+    lines.push_back("         peNewSettings       : if settings.GetNewSettings then ReadNewSettings(settings);");
   }
   if (withDispatcher) {
-    lines.push_back("         peNewActions        : dispatcher.DispatchAction(simpleDevice);");
+    lines.push_back("         peNewActions        : dispatcher.DispatchAction(DEVICE);");
   }
-  lines.push_back("         peOutputContactTriggered: HandleOutputContacts(simpleDevice);");
+  lines.push_back("         peOutputContactTriggered: HandleOutputContacts(DEVICE);");
   lines.push_back("        end;");
   lines.push_back("      until event = peStop;");
   lines.push_back("    finally");
@@ -206,15 +273,20 @@ std::string delphiEventLoop(bool withDispatcher, bool hasSettings) {
     lines.push_back("       actionSender.Free;");
     lines.push_back("       dispatcher.Free;");
   }
+  if (hasSettings) lines.push_back("       settings.Free;");
   lines.push_back("    end;");
-  return joinCrLfOpen(lines);
+  return replaceAll(joinCrLfOpen(lines), "DEVICE", device);
 }
 
 }  // namespace
 
-std::string delphiDispatcherLoop(bool hasSettings) { return delphiEventLoop(true, hasSettings); }
+std::string delphiDispatcherLoop(bool hasSettings, std::string_view device) {
+  return delphiEventLoop(true, hasSettings, device);
+}
 
-std::string delphiPlainLoop(bool hasSettings) { return delphiEventLoop(false, hasSettings); }
+std::string delphiPlainLoop(bool hasSettings, std::string_view device) {
+  return delphiEventLoop(false, hasSettings, device);
+}
 
 std::string_view delphiPlainLoopBody() {
   return "; // See samples pas for ready to use samples - e.g. MediaDataLoopCreateJpeg";

@@ -6,9 +6,24 @@
 
 namespace vlm::fragments {
 
-// The registration of the plugin device, the value of {pluginrequestcode}.
-std::string delphiRequestCode(bool hasDefaults);
-std::string cppRequestCode(bool hasDefaults, bool dualStream);
+// What decides how the plugin device registers.
+struct RegistrationChoice {
+  bool hasDefaults = false;
+  bool dualStream = false;
+  int instanceMode = 0;  // 0 single instance, 1 the host starts further instances, 2 a callback does
+};
+
+// The registration of the plugin device, the value of {pluginrequestcode}. PluginRequest answers
+// a request that it does not know with prNotSupported (the C++ templates hold that part).
+std::string delphiRequestCode(const RegistrationChoice& choice);
+std::string cppRequestCode(const RegistrationChoice& choice);
+
+// The parameters of the Delphi media data loop, the value of {mediaDataLoopParameters}: the
+// simple or the dual stream device and its streamer.
+std::string delphiMediaDataLoopParameters(bool dualStream);
+
+// The Delphi callback of instance mode 2, which registers each further instance.
+std::string delphiInstanceCallback(bool dualStream);
 
 // The function that supplies the default settings, with the holes {settingsassign} and, in
 // Delphi, {varsection}.
@@ -31,9 +46,11 @@ std::string_view delphiChannelSettingsVariable();
 std::string_view delphiUnits();
 std::string delphiDispatcherVariables(bool hasSettings);
 std::string delphiPlainVariables(bool hasSettings);
-std::string_view delphiSettingsWait();
-std::string delphiDispatcherLoop(bool hasSettings);
-std::string delphiPlainLoop(bool hasSettings);
+// `device` is the loop's device parameter: simpleDevice, or dualStreamDevice for a dual stream
+// device.
+std::string delphiSettingsWait(std::string_view device);
+std::string delphiDispatcherLoop(bool hasSettings, std::string_view device);
+std::string delphiPlainLoop(bool hasSettings, std::string_view device);
 std::string_view delphiPlainLoopBody();
 
 // The C++ loop that the main source template wraps around {whileLoop} and {whileBody}.

@@ -29,10 +29,13 @@ std::vector<std::string> allTickedActions() {
 
 }  // namespace
 
-std::string batchTestRoot(const Platform& platform) {
-  const std::string projects =
-      trimControl(variableWithoutTrailingSeparator(platform, "VlmProjects"));
-  return projects + nativePath("\\Test\\PluginGeneratorTest\\");
+std::optional<std::string> batchTestRoot(const Platform& platform) {
+  const std::string testDirectories = nativePath("\\Test\\PluginGeneratorTest\\");
+  const std::string projects = trimControl(variableWithoutTrailingSeparator(platform, "VlmProjects"));
+  if (!projects.empty()) return projects + testDirectories;
+  const std::string home = homeDirectory(platform);
+  if (home.empty()) return std::nullopt;
+  return joinPath(home, "Velmorand") + testDirectories;
 }
 
 std::string batchTestRootFromDirectory(std::string_view directory) {

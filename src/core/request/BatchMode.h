@@ -2,6 +2,7 @@
 // The batch mode: twenty test projects written without anyone watching. Four compiler rows (those
 // with a batch key) into five set directories below the test root: their plugin projects plain, with
 // dual-stream support, with every action ticked and with both, and their dialog projects.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,17 @@
 
 namespace vlm {
 
-// The projects variable (VlmProjects) with one trailing separator dropped and blanks and control
-// characters trimmed, followed by Test\PluginGeneratorTest\ (so a lone separator-rooted path when
-// the variable is unset or empty).
-std::string batchTestRoot(const Platform& platform);
+// Where the batch writes when no directory is given: the projects variable (VlmProjects) with
+// blanks, control characters and one trailing separator dropped, followed by
+// Test\PluginGeneratorTest\. When the variable is unset or blank, the user's home directory with
+// Velmorand\Test\PluginGeneratorTest\ below it; nothing when there is no home directory either
+// (never the file system's root).
+std::optional<std::string> batchTestRoot(const Platform& platform);
+
+// What to say when batchTestRoot has no root to give.
+inline constexpr std::string_view kNoBatchRootText =
+    "The batch has nowhere to write: neither VlmProjects nor the home directory (HOME, USERPROFILE on "
+    "Windows) is set";
 
 // A directory given by the user as the test root, with exactly one separator at its end.
 std::string batchTestRootFromDirectory(std::string_view directory);

@@ -20,6 +20,7 @@ enum class TargetLanguage { Cpp, CppCli, Delphi };
 
 struct CompilerTarget {
   std::string displayName;
+  std::string key;  // the short name a command line or request file may give instead ("VC90")
   TargetLanguage language;
   bool isDelphi;
   std::string framework;
@@ -39,6 +40,11 @@ const CompilerTarget* findCompilerTarget(std::string_view displayName);
 // The framework of the row findCompilerTarget finds (an empty name: the first row's "VCL"), or
 // "Unknown" for a name that is in no row.
 std::string frameworkOf(std::string_view displayName);
+
+// The row that `typed` names: an exact display name (the empty name included, which finds the
+// first row), else a display name, short key or batch key compared without regard to ASCII letter
+// case. Null when no row matches.
+const CompilerTarget* lookUpCompilerTarget(std::string_view typed);
 
 // The row whose batch key is this one.
 const CompilerTarget* findTargetByBatchKey(std::string_view batchKey);

@@ -288,7 +288,10 @@ void removeLeftoverStagingFiles(Platform& platform, const std::string& directory
 
 std::string GetUserConfigName(const Platform& platform, Host& host) {
   const std::optional<std::string> user = platform.userName();
-  const std::optional<std::string> computer = platform.computerName();
+  // The Visual C++ IDEs name the file after the user's domain (USERDOMAIN), which is the
+  // computer's name where the computer is in no domain
+  std::optional<std::string> computer = platform.environmentVariable("USERDOMAIN");
+  if (!computer || isBlank(*computer)) computer = platform.computerName();
   if (!user || !computer) host.showMessage(std::string(kLocalNameText), std::string(kProgramCaption));
   return asFileNamePart(computer.value_or("")) + "." + asFileNamePart(user.value_or(""));
 }

@@ -8,6 +8,8 @@ namespace {
 
 // Plugin trees
 constexpr std::string_view kCppPlugin[] = {"PluginActions.cpp", "PluginActions.h", "PluginIcon.ico"};
+constexpr std::string_view kBcb6Plugin[] = {"PluginActions.cpp", "PluginActions.h", "PluginIcon.ico",
+                                            "PluginResources.rc"};
 constexpr std::string_view kVcPlugin[] = {"PluginActions.cpp", "PluginActions.h", "PluginExports.def",
                                           "PluginIcon.ico"};
 constexpr std::string_view kDelphiPlugin[] = {"PluginIcon.ico", "PluginMain.pas"};
@@ -33,7 +35,7 @@ constexpr TreeFiles kTrees[] = {
     {R"(Templates\CPP\VC8_0_CPP_CLI)",               kVcPlugin},
     {R"(Templates\CPP\VC9_0)",                       kVcPlugin},
     {R"(Templates\CPP\VC9_0_CPP_CLI)",               kVcPlugin},
-    {R"(Templates\CPP\BCB6)",                        kCppPlugin},
+    {R"(Templates\CPP\BCB6)",                        kBcb6Plugin},
     {R"(Templates\CPP\CB2009)",                      kCppPlugin},
     {R"(TemplatesSettingsDialog\Delphi\Delphi7)",    kDelphiDialog},
     {R"(TemplatesSettingsDialog\Delphi\Delphi2006)", kDelphiDialog},

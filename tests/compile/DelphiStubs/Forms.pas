@@ -12,6 +12,13 @@ type
     function ShowModal : TModalResult; virtual;
   end;
 
+  TApplication = class
+  public
+    Handle : HWND;
+  end;
+
+var Application : TApplication;
+
 implementation
 
 function TForm.ShowModal : TModalResult;

@@ -77,3 +77,12 @@ public:
     virtual TModalResult __fastcall ShowModal() { return mrCancel; }
     HWND ParentWindow;
 };
+
+class TApplication
+{
+public:
+    TApplication() : Handle(0) {}
+    HWND Handle;
+};
+
+extern TApplication* Application;

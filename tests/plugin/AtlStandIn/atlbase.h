@@ -25,6 +25,7 @@
 #endif
 
 #include <assert.h>
+#include <type_traits>
 
 namespace ATL
 {
@@ -126,6 +127,25 @@ namespace ATL
         // As in ATL: only an empty string may be handed out to be filled
         BSTR* operator&() { assert(m_str == 0); return &m_str; }
         bool operator!() const { return m_str == 0; }
+
+        // A copy of a wide text (each wchar_t one UTF-16 unit: the texts of the tests are in the
+        // Basic Multilingual Plane)
+        CComBSTR& operator=(const wchar_t* text)
+        {
+            Empty();
+            if (text == 0)
+                return *this;
+            std::size_t length = 0;
+            while (text[length] != 0)
+                ++length;
+            typedef std::remove_pointer<BSTR>::type Unit;
+            Unit* copy = new Unit[length + 1];
+            for (std::size_t i = 0; i <= length; ++i)
+                copy[i] = static_cast<Unit>(text[i]);
+            m_str = SysAllocString(copy);
+            delete[] copy;
+            return *this;
+        }
 
         void Empty()
         {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/ActionListing.h"
+#include "actions/ActionRowFilter.h"
 
 namespace vlm {
 namespace {
@@ -35,6 +36,20 @@ TEST(ActionListing, SelectionByGroupAndByPartOfTheName) {
             (std::vector<std::string>{"ABCConnect", "ABCDisconnect", "ABCPlayFile", "SensorAudioAlarm"}));
   EXPECT_EQ(namesOf(selectActions(findActionGroup("Audio"), "ABCp")), std::vector<std::string>{"ABCPlayFile"});
   EXPECT_TRUE(selectActions(findActionGroup("Audio"), "zoom").empty());
+}
+
+// The search finds what the window's filter finds: a part of the name or of the group's title,
+// blanks around it dropped.
+TEST(ActionListing, SearchMatchesNameOrGroupAsTheWindowsFilter) {
+  for (const char* search : {"audio", "AUDIO ACT", "zoom", " Zoom\t", "Connect", "Actions", "nothing like it"}) {
+    std::vector<std::string> filtered;
+    for (const ActionEntry& entry : actionEntries())
+      if (actionMatchesFilter(entry, search)) filtered.emplace_back(entry.name);
+    EXPECT_EQ(namesOf(selectActions(nullptr, search)), filtered) << search;
+  }
+  EXPECT_EQ(namesOf(selectActions(nullptr, "  audio actions ")),
+            (std::vector<std::string>{"ABCConnect", "ABCDisconnect", "ABCPlayFile", "SensorAudioAlarm"}));
+  EXPECT_EQ(selectActions(nullptr, "actions").size(), 353u);
 }
 
 TEST(ActionListing, TableShowsEachGroupWithAlignedLocalParameterLists) {

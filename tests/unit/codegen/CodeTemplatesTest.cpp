@@ -145,12 +145,16 @@ TEST_P(LoopTemplate, HoldsItsIdentifiersCallsAndFlags) {
   EXPECT_TRUE(contains(flat, "PluginDeviceObject pluginDeviceObject(" + device +
                                  ", streamer, userParam); pluginDeviceObject.MediaDataLoop(); }"));
   EXPECT_TRUE(text.ends_with("pluginDeviceObject.MediaDataLoop();\r\n}\r\n"));
-  // The loop does not call HandleIOControl.
+  // Every loop subscribes to IO control requests and answers them.
   const std::size_t loopStart = text.find("void MediaDataLoop()");
   const std::size_t loopEnd = text.find("private:");
   ASSERT_LT(loopStart, loopEnd);
-  const std::string loop = text.substr(loopStart, loopEnd - loopStart);
-  EXPECT_FALSE(contains(loop, "HandleIOControl"));
+  const std::string loop = squeezeBlanks(text.substr(loopStart, loopEnd - loopStart));
+  EXPECT_TRUE(contains(c.flags, "pefIOControls"));
+  EXPECT_TRUE(contains(loop, "case peIOControl: HandleIOControl(); break;"));
+  // NewSettings of the settings templates receives the reads of the declared settings.
+  EXPECT_EQ(contains(text, "{\r\n{newsettings}#pragma message(\"#### Enter code here to handle new setup data\")"),
+            c.settings);
 
   // Single or dual stream.
   if (c.dual) {
@@ -245,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"CPPVIDEOACTIONSDUAL", true, false, true, LoopCase::kCalled,
                  "pefNewActions | pefIOControls | pefCreateNewVideoData | pefOutputContactTriggered"},
         LoopCase{"CPPSETTINGSANDVIDEO", false, true, false, LoopCase::kCalled,
-                 "pefNewSettings | pefCreateNewVideoData | pefOutputContactTriggered"},
+                 "pefNewSettings | pefIOControls | pefCreateNewVideoData | pefOutputContactTriggered"},
         LoopCase{"CPPSETTINGSANDVIDEODUAL", true, true, false, LoopCase::kCalled,
-                 "pefNewSettings | pefCreateNewVideoData | pefOutputContactTriggered"},
+                 "pefNewSettings | pefIOControls | pefCreateNewVideoData | pefOutputContactTriggered"},
         // A plugin with settings and actions also receives the hooked actions it handles.
         LoopCase{"CPPSETTINGSVIDEOACTIONS", false, true, true, LoopCase::kCalled,
                  "pefNewActions | pefIOControls | pefOutputContactTriggered | pefNewSettings | pefCreateNewVideoData"},

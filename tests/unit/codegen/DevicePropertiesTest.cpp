@@ -30,12 +30,14 @@ TEST(PadToWidth, ShortTextsBecomeTwoWiderLongOnesStay) {
   EXPECT_EQ(PadToWidth("\xF0\x9F\x98\x80", 3), "\xF0\x9F\x98\x80" + blanks(3));
 }
 
-// The Delphi record constant, line by line, with the blanks before each semicolon given.
+// The Delphi record constant, line by line, with the blanks before each semicolon given. The
+// description is the last field: no semicolon, its comment two blanks after the blanks given.
 std::string delphiBlock(const std::string& video, std::size_t videoBlanks, std::size_t zeroBlanks,
                         const std::string& name, std::size_t nameBlanks,
                         const std::string& serial, std::size_t serialBlanks,
                         const std::string& category, std::size_t categoryBlanks,
-                        std::size_t subBlanks) {
+                        std::size_t subBlanks, const std::string& description,
+                        std::size_t descriptionBlanks) {
   return "const localDeviceProperties :\r\n"
          " DevicePropertiesEx = (\r\n"
          "\r\n"
@@ -51,15 +53,17 @@ std::string delphiBlock(const std::string& video, std::size_t videoBlanks, std::
          "; // Serial number - must be unique for this device\r\n"
          "   category               : " + category + blanks(categoryBlanks) +
          "; // Specifies the category of the plugin device\r\n"
-         "   subCategory            : 0 " + blanks(subBlanks) +
+         "   subCategory            : 0;" + blanks(subBlanks) +
          " // But to be configurable in the setup io devices must be specified\r\n" +
          blanks(28 + subBlanks) + " // to be IO devices - ptIO\r\n"
+         "   description            : '" + description + "'" + blanks(descriptionBlanks) +
+         "  // Short description of the plugin - will be displayed in VlmSetup\r\n"
          "           );\r\n";
 }
 
 TEST(DelphiDeviceProperties, CamExampleAlignsOnTheSerialNumber) {
-  const std::string code = GetDelphiDevicePropertiesCode("1", "0", "0", "Cam", "CamSerial", "Plugin");
-  EXPECT_TRUE(sameText(code, delphiBlock("1", 10, 10, "Cam", 6, "CamSerial", 0, "pcPlugin", 3, 10)));
+  const std::string code = GetDelphiDevicePropertiesCode("1", "0", "0", "Cam", "CamSerial", "Plugin", "Door");
+  EXPECT_TRUE(sameText(code, delphiBlock("1", 10, 10, "Cam", 6, "CamSerial", 0, "pcPlugin", 3, 10, "Door", 5)));
   // All semicolons of the six value lines stand in one column.
   const auto lines = splitCrLfLines(code);
   for (int i = 3; i <= 8; ++i) EXPECT_EQ(lines[i].find(';'), lines[3].find(';')) << lines[i];
@@ -82,27 +86,27 @@ TEST(DelphiDeviceProperties, LongestFieldGetsNoBlanks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string code =
-        GetDelphiDevicePropertiesCode("1", "0", "0", c.name, c.serial, c.category);
+        GetDelphiDevicePropertiesCode("1", "0", "0", c.name, c.serial, c.category, "");
     const auto lines = splitCrLfLines(code);
     const std::size_t column = lines[3].find(';');
     EXPECT_EQ(column, 28 + 1 + (c.width + 1));  // label, one-digit value, its blanks
     EXPECT_EQ(static_cast<int>(lines[6].find(';')) - static_cast<int>(column), c.nameShift);
     EXPECT_EQ(static_cast<int>(lines[7].find(';')) - static_cast<int>(column), c.serialShift);
     EXPECT_EQ(static_cast<int>(lines[8].find(';')) - static_cast<int>(column), c.categoryShift);
-    EXPECT_EQ(lines[9], "   subCategory            : 0 " + blanks(c.width + 1) +
+    EXPECT_EQ(lines[9], "   subCategory            : 0;" + blanks(c.width + 1) +
                             " // But to be configurable in the setup io devices must be specified");
   }
 }
 
 TEST(DelphiDeviceProperties, ValuesAreNotTrimmed) {
-  const std::string code = GetDelphiDevicePropertiesCode(" 2", "0", "0", "Cam  ", "CamSerial", "Plugin");
-  EXPECT_TRUE(sameText(code, delphiBlock(" 2", 9, 10, "Cam  ", 4, "CamSerial", 0, "pcPlugin", 3, 10)));
+  const std::string code = GetDelphiDevicePropertiesCode(" 2", "0", "0", "Cam  ", "CamSerial", "Plugin", "Door");
+  EXPECT_TRUE(sameText(code, delphiBlock(" 2", 9, 10, "Cam  ", 4, "CamSerial", 0, "pcPlugin", 3, 10, "Door", 5)));
 }
 
 TEST(DelphiDeviceProperties, ApostropheIsDoubledAndCountedAsWritten) {
   // O''Brien is written with eight characters, the width of the block.
-  const std::string code = GetDelphiDevicePropertiesCode("1", "0", "0", "O'Brien", "S", "Plugin");
-  EXPECT_TRUE(sameText(code, delphiBlock("1", 9, 9, "O''Brien", 0, "S", 7, "pcPlugin", 0, 9)));
+  const std::string code = GetDelphiDevicePropertiesCode("1", "0", "0", "O'Brien", "S", "Plugin", "Bob's");
+  EXPECT_TRUE(sameText(code, delphiBlock("1", 9, 9, "O''Brien", 0, "S", 7, "pcPlugin", 0, 9, "Bob''s", 0)));
 }
 
 // The C++ constructor call; each value is given as it stands after padding.
@@ -186,6 +190,27 @@ TEST(CppDeviceProperties, ChannelTextsAsEntered) {
                           ", // Specifies the number of input channels");
   EXPECT_EQ(lines[6], blanks(19) + " 3" + blanks(12) + blanks(34) +
                           ", // Specifies the number of output channels");
+}
+
+// Texts outside ASCII are written as character codes, so that the compiler reads the same text
+// whatever its code page: a C++ hexadecimal escape per UTF-16 unit (a new literal where a hex
+// digit follows), a Delphi #$ code outside the apostrophes.
+TEST(DevicePropertiesNonAscii, CharactersOutsideAsciiAreWrittenAsTheirCodes) {
+  struct Case { const char* text; const char* cpp; const char* delphi; };
+  const Case cases[] = {
+      {"Gr\xC3\xBC\xC3\x9F" "e", "L\"Gr\\x00FC\\x00DF\" L\"e\"", "'Gr'#$00FC#$00DF'e'"},
+      {"\xE2\x82\xAC 5", "L\"\\x20AC 5\"", "#$20AC' 5'"},
+      {"S\xC3\xBC\xC3\xBC", "L\"S\\x00FC\\x00FC\"", "'S'#$00FC#$00FC"},
+      {"\xF0\x9F\x98\x80", "L\"\\xD83D\\xDE00\"", "#$D83D#$DE00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string cpp = GetCppDevicePropertiesCode(c.text, "S", "Plugin", "", "1", "0", "0");
+    EXPECT_NE(cpp.find(std::string(c.cpp) + " "), std::string::npos) << cpp;
+    const std::string delphi = GetDelphiDevicePropertiesCode("1", "0", "0", c.text, "S", "Plugin", c.text);
+    EXPECT_NE(delphi.find("pluginName             : " + std::string(c.delphi)), std::string::npos) << delphi;
+    EXPECT_NE(delphi.find("description            : " + std::string(c.delphi)), std::string::npos) << delphi;
+  }
 }
 
 }  // namespace

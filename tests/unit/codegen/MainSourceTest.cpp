@@ -8,6 +8,7 @@
 
 #include "TextCompare.h"
 #include "actions/ActionDispatcher.h"
+#include "base/Text.h"
 #include "codegen/DeviceProperties.h"
 
 namespace vlm {
@@ -69,21 +70,31 @@ std::string cppDevprop(const ProjectRequest& r) {
 
 std::string delphiDevprop(const ProjectRequest& r) {
   return GetDelphiDevicePropertiesCode(r.videoChannels, r.inputChannels, r.outputChannels,
-                                       r.pluginName, r.serialNumber, r.pluginCategory);
+                                       r.pluginName, r.serialNumber, r.pluginCategory, r.pluginDescription);
 }
 
 // ---- The fixed texts, written out from the documented fragments ----
 
-std::string cppRequestCode(const std::string& function, const std::string& settings) {
-  return blanks(12) + function + "(pluginHandler, MediaDataLoop, localDeviceProperties, 0, " +
+std::string cppRequestCode(const std::string& function, const std::string& settings,
+                           const std::string& entry = "MediaDataLoop") {
+  return blanks(12) + function + "(pluginHandler, " + entry + ", localDeviceProperties, 0, " +
          settings + ");\r\n";
 }
 
-std::string delphiRequestCode(const std::string& settings) {
+// PluginRequest registers on prPluginRegisterDevices, has nothing to do on the two other known
+// requests and answers any other with prNotSupported.
+std::string delphiRequestCode(const std::string& settings, const std::string& function = "SetSimpleDevice",
+                              const std::string& entry = "MediaDataLoop") {
   return "begin\r\n"
-         "   if request = prPluginRegisterDevices then SetSimpleDevice(pluginHandler, MediaDataLoop, localDeviceProperties, 0, " +
+         "   result := prOK;\r\n"
+         "   case request of\r\n"
+         "     prPluginRegisterDevices   : " + function + "(pluginHandler, " + entry + ", localDeviceProperties, 0, " +
          settings + ");\r\n" +
-         "   result := prOK;" + blanks(99) + "\r\n" +
+         "     prPluginUnregisterDevices,\r\n"
+         "     prPluginSetupChanged      : ; // Nothing to do\r\n"
+         "   else\r\n"
+         "     result := prNotSupported; // A request that this plugin does not know\r\n"
+         "   end;\r\n"
          "end;";
 }
 
@@ -98,7 +109,22 @@ std::string cppDefaultsFunction(const std::string& assign) {
          "}";
 }
 
-std::string delphiDefaultsFunction(const std::string& varSection, const std::string& assign) {
+// The Delphi procedure that reads the declared settings, with its variable lines and read lines.
+std::string delphiReadNewSettings(const std::string& variables, const std::string& reads) {
+  return "\r\n"
+         "//\r\n"
+         "// ReadNewSettings reads the settings of the device, each with its type; the default value\r\n"
+         "// stands where the server sends none\r\n"
+         "//\r\n"
+         "procedure ReadNewSettings(settings : TPluginSettings);\r\n" +
+         variables + "begin\r\n" + reads +
+         "  {$Message Hint 'Enter code to handle new settings'}\r\n"
+         "end;";
+}
+
+// The defaults function; with settings the procedure that reads them follows after a line end.
+std::string delphiDefaultsFunction(const std::string& varSection, const std::string& assign,
+                                   const std::string& readNewSettings = "") {
   return "// \r\n"
          "// GetDefaultSettings creates default settings for the plugin device\r\n"
          "function GetDefaultSettings(pluginHandler : IVlmMediaPlugin) : IPluginSettingsDefaultParameters;\r\n"
@@ -108,9 +134,15 @@ std::string delphiDefaultsFunction(const std::string& varSection, const std::str
          "  settings := PluginDefaultSettings.Create(pluginHandler);\r\n" +
          assign + "\r\n"
          "  result := settings.Get;\r\n"
+         "  settings.Free;\r\n"
          "  // TODO: Settings for individual channels may be set here\r\n"
-         "end;";
+         "end;" + (readNewSettings.empty() ? "" : "\r\n" + readNewSettings);
 }
+
+// The lines NewSettings gets before its reads
+const std::string kCppNewSettingsHead =
+    blanks(8) + "// The declared settings, each read with its type; the default value stands where the\r\n" +
+    blanks(8) + "// server sends none\r\n";
 
 const std::string kCppVideoLoopHead =
     "while (simpleDevice->WaitForNextEvent(pefCreateNewVideoData) == peCreateNewVideoData) // Wait only for video events";
@@ -144,7 +176,8 @@ const std::string kDelphiSettingsWait =
     blanks(4) + "if simpleDevice.WaitForNextEvent(pefNewSettings)\r\n" +
     blanks(9) + "<> peNewSettings then exit;\r\n" +
     "\r\n" +
-    blanks(4) + "settings := TPluginSettings.Create(simpleDevice); // Will be automatically deleted\r\n";
+    blanks(4) + "settings := TPluginSettings.Create(simpleDevice); // Freed when the loop ends\r\n" +
+    blanks(4) + "ReadNewSettings(settings);\r\n";
 
 // The Delphi loop; `flags` are the further flags after pefCreateNewVideoData, each a whole line
 // after its 69 blanks.
@@ -154,6 +187,7 @@ std::string delphiLoop(bool withDispatcher, const std::vector<std::string>& flag
   if (withDispatcher) {
     text += "dispatcher   := TActionDispatcher.Create;\r\n" +
             blanks(4) + "actionSender := TPluginActionSender.Create(mediaStreamer);\r\n" +
+            blanks(4) + "EnableHookActions(simpleDevice); // Enables hook actions\r\n" +
             blanks(4) + "try\r\n";
   } else {
     text += "try\r\n";
@@ -164,7 +198,7 @@ std::string delphiLoop(bool withDispatcher, const std::vector<std::string>& flag
   text += blanks(8) + "case event of\r\n";
   text += blanks(9) + "peCreateNewVideoData: ; {$Message Hint 'Enter code to create new video data'} // TODO: Create new video data;\r\n";
   if (settingsArm) {
-    text += blanks(9) + "peNewSettings       : if settings.GetNewSettings then {$Message Hint 'Enter code to read new settings'}; // TODO: Read new settings\r\n";
+    text += blanks(9) + "peNewSettings       : if settings.GetNewSettings then ReadNewSettings(settings);\r\n";
   }
   if (withDispatcher) {
     text += blanks(9) + "peNewActions        : dispatcher.DispatchAction(simpleDevice);\r\n";
@@ -174,6 +208,7 @@ std::string delphiLoop(bool withDispatcher, const std::vector<std::string>& flag
   text += blanks(6) + "until event = peStop;\r\n";
   text += blanks(4) + "finally\r\n";
   if (withDispatcher) text += blanks(7) + "actionSender.Free;\r\n" + blanks(7) + "dispatcher.Free;\r\n";
+  if (settingsArm) text += blanks(7) + "settings.Free;\r\n";
   text += blanks(4) + "end;";
   return text;
 }
@@ -223,7 +258,12 @@ TEST(CppMainSource, AllDefaultsSectionsInOrder) {
       {"{actionCode}", ""},
       {"{whileLoop}", kCppVideoLoopHead},
       {"{whileBody}", "//"},
-      {"{medialoopcode}", LoadCodeTemplate("CPPSETTINGSANDVIDEO")},
+      {"{medialoopcode}", replaceAll(LoadCodeTemplate("CPPSETTINGSANDVIDEO"), "{newsettings}",
+                                     kCppNewSettingsHead +
+                                         blanks(8) + "const __int32 settingPort = reader.ReadInt(\"Port\", 8080);\r\n" +
+                                         blanks(8) + "CComBSTR settingName;\r\n" +
+                                         blanks(8) + "if (!reader.ReadString(\"Name\", &settingName))\r\n" +
+                                         blanks(12) + "settingName = L\"Cam\";\r\n")},
   })));
 }
 
@@ -265,13 +305,13 @@ TEST(MainSource, RegistrationAndDefaultsFollowTheRows) {
       {"blank setting names count as no settings", {{" ", "1"}, {"\t", ""}}, {{"", "x"}}, {},
        false, cppRequestCode("SetSimpleDevice", "0"), delphiRequestCode("nil"), "", ""},
       {"blank settings, dual stream", {{" ", "1"}}, {}, {}, true,
-       cppRequestCode("RegisterDualStreamDevice", "0"), delphiRequestCode("nil"), "", ""},
+       cppRequestCode("RegisterDualStreamDevice", "0"), delphiRequestCode("nil", "RegisterDualStreamDevice"), "", ""},
       {"a width with a blank height: the comment alone", {}, {}, {{"640", " "}}, false,
        cppRequestCode("SetSimpleDevice", withDefaults), delphiRequestCode(withDefaults),
        cppDefaultsFunction(resolutionCommentCpp),
        delphiDefaultsFunction("", resolutionCommentCpp)},
       {"a height with a blank width counts for nothing", {}, {}, {{" ", "480"}}, true,
-       cppRequestCode("RegisterDualStreamDevice", "0"), delphiRequestCode("nil"), "", ""},
+       cppRequestCode("RegisterDualStreamDevice", "0"), delphiRequestCode("nil", "RegisterDualStreamDevice"), "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,12 +350,18 @@ TEST(CppMainSource, LoopTemplateSelection) {
     request.dualStream = c.dual;
     const std::string source =
         GenerateMainSource("{medialoopcode}", request, false, loadedTemplates());
-    EXPECT_EQ(source, LoadCodeTemplate(c.loop));
+    // The settings templates' NewSettings reads the declared setting
+    const std::string newSettings =
+        c.settings ? blanks(8) + "// The declared settings, each read with its type; the default value stands where the\r\n" +
+                         blanks(8) + "// server sends none\r\n" +
+                         blanks(8) + "const __int32 settingMode = reader.ReadInt(\"Mode\", 1);\r\n"
+                   : "";
+    EXPECT_EQ(source, replaceAll(LoadCodeTemplate(c.loop), "{newsettings}", newSettings));
   }
 }
 
-TEST(CppMainSource, MultipleInstancesAppendTheCallbackAfterThreeLineEnds) {
-  for (int mode : {1, 2}) {
+TEST(CppMainSource, InstanceModeTwoAppendsTheCallbackAfterThreeLineEnds) {
+  for (int mode : {0, 1, 2}) {
     for (bool dual : {false, true}) {
       SCOPED_TRACE(::testing::Message() << "instance mode " << mode << ", dual " << dual);
       ProjectRequest request = cameraRequest();
@@ -323,23 +369,104 @@ TEST(CppMainSource, MultipleInstancesAppendTheCallbackAfterThreeLineEnds) {
       request.dualStream = dual;
       const std::string source =
           GenerateMainSource("{medialoopcode}", request, false, loadedTemplates());
-      EXPECT_EQ(source, LoadCodeTemplate(dual ? "CPPVIDEODUAL" : "CPPVIDEO") + "\r\n\r\n\r\n" +
-                            LoadCodeTemplate(dual ? "CPPCALLBACKMULTIPLEDUALSTREAMDEVICES"
-                                                  : "CPPCALLBACKMULTIPLESINGLESTREAMDEVICES"));
+      // Mode 1 needs no callback: the host starts the further instances with the loop itself.
+      const std::string callback =
+          mode != 2 ? "" : "\r\n\r\n\r\n" + LoadCodeTemplate(dual ? "CPPCALLBACKMULTIPLEDUALSTREAMDEVICES"
+                                                                  : "CPPCALLBACKMULTIPLESINGLESTREAMDEVICES");
+      EXPECT_EQ(source, LoadCodeTemplate(dual ? "CPPVIDEODUAL" : "CPPVIDEO") + callback);
     }
   }
-  // Delphi plugins have no callback code.
+}
+
+// Each instance mode and stream kind registers through its own helper of the SDK, in both
+// languages, with the media data loop or (mode 2) the callback.
+TEST(MainSource, RegistrationFollowsInstanceModeAndStreams) {
+  struct Case { int mode; bool dual; const char* helper; const char* entry; };
+  const Case cases[] = {
+      {0, false, "SetSimpleDevice", "MediaDataLoop"},
+      {0, true, "RegisterDualStreamDevice", "MediaDataLoop"},
+      {1, false, "AllowMultipleInstancesSimpleDevice", "MediaDataLoop"},
+      {1, true, "AllowMultipleInstancesDualStreamDevice", "MediaDataLoop"},
+      {2, false, "SetMultipleInstancesSimpleDevice", "MultipleInstancesCallback"},
+      {2, true, "SetMultipleInstancesDualStreamDevice", "MultipleInstancesDualStreamDeviceCallback"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helper);
+    ProjectRequest request = cameraRequest();
+    request.instanceMode = c.mode;
+    request.dualStream = c.dual;
+    EXPECT_EQ(GenerateMainSource("{pluginrequestcode}", request, false, loadedTemplates()),
+              cppRequestCode(c.helper, "0", c.entry));
+    EXPECT_EQ(GenerateMainSource("{pluginrequestcode}", request, true, loadedTemplates()),
+              delphiRequestCode("nil", c.helper, c.entry));
+  }
+}
+
+TEST(DelphiMainSource, DualStreamLoopTakesTheDualStreamDevice) {
   ProjectRequest request = cameraRequest();
-  request.instanceMode = 1;
-  EXPECT_EQ(GenerateMainSource("{medialoopcode}", request, true, loadedTemplates()),
-            "{medialoopcode}");
+  request.dualStream = true;
+  request.localActions = {"ResetMainboard"};
+  const std::string source = GenerateMainSource("{mediaDataLoopParameters}|{whileLoop}", request, true,
+                                                loadedTemplates());
+  const std::string parameters =
+      "dualStreamDevice : IPluginDualStreamDeviceFunctions; mediaStreamer : IPluginMediaStreamer; userParam : Int64";
+  std::string loop = delphiLoop(true, {"ord(pefOutputContactTriggered) or", "ord(pefNewActions)));"}, false);
+  loop = replaceAll(loop, "simpleDevice", "dualStreamDevice");
+  EXPECT_TRUE(sameText(source, parameters + "|" + loop));
+  request.dualStream = false;
+  EXPECT_EQ(GenerateMainSource("{mediaDataLoopParameters}", request, true, loadedTemplates()),
+            "simpleDevice : IPluginSimpleDeviceFunctions; mediaStreamer : IPluginSimpleMediaStreamer; userParam : Int64");
+}
+
+TEST(DelphiMainSource, InstanceModeTwoEndsTheActionCodeWithTheCallback) {
+  for (bool dual : {false, true}) {
+    ProjectRequest request = cameraRequest();
+    request.instanceMode = 2;
+    request.dualStream = dual;
+    const std::string code = GenerateMainSource("{actionCode}", request, true, loadedTemplates());
+    const std::string head = dual
+        ? "procedure MultipleInstancesDualStreamDeviceCallback(registration : IPluginMultipleDualStreamDeviceRegistration; "
+        : "procedure MultipleInstancesCallback(registration : IPluginMultipleSimpleDeviceRegistration; ";
+    EXPECT_NE(code.find("\r\n" + head + "deviceProperties : PDevicePropertiesEx; userParam : Int64; "
+                        "defaultSettings : IPluginSettingsDefaultParameters); stdcall;\r\n"
+                        "begin\r\n"
+                        "  registration.SetMultipleInstancesDevice(MediaDataLoop, userParam, defaultSettings);\r\n"
+                        "end;\r\n"),
+              std::string::npos) << dual;
+    request.instanceMode = 1;
+    EXPECT_EQ(GenerateMainSource("{actionCode}", request, true, loadedTemplates()), "") << dual;
+  }
+}
+
+// NewSettings reads every declared setting once, with the type its default value has, device
+// settings first; variables are made from the names.
+TEST(CppMainSource, NewSettingsReadsEachDeclaredSettingWithItsType) {
+  ProjectRequest request = cameraRequest();
+  request.deviceSettingRows = {{"Port", "8080"}, {"Host name", "cam"}, {" ", "skipped"}, {"Port", "1"}};
+  request.channelSettingRows = {{"Gain", "1.5"}, {"Host-name", "x"}, {"Empty", ""}};
+  const std::string code = GenerateMainSource("{newsettings}", request, false, loadedTemplates());
+  EXPECT_TRUE(sameText(code,
+      blanks(8) + "// The declared settings, each read with its type; the default value stands where the\r\n" +
+      blanks(8) + "// server sends none\r\n" +
+      blanks(8) + "const __int32 settingPort = reader.ReadInt(\"Port\", 8080);\r\n" +
+      blanks(8) + "CComBSTR settingHostname;\r\n" +
+      blanks(8) + "if (!reader.ReadString(\"Host name\", &settingHostname))\r\n" +
+      blanks(12) + "settingHostname = L\"cam\";\r\n" +
+      blanks(8) + "const double settingGain = reader.ReadDouble(\"Gain\", 1.5);\r\n" +
+      blanks(8) + "CComBSTR settingHostname2;\r\n" +
+      blanks(8) + "if (!reader.ReadString(\"Host-name\", &settingHostname2))\r\n" +
+      blanks(12) + "settingHostname2 = L\"x\";\r\n" +
+      blanks(8) + "const double settingEmpty = reader.ReadDouble(\"Empty\", 0);\r\n"));
+  request.deviceSettingRows.clear();
+  request.channelSettingRows.clear();
+  EXPECT_EQ(GenerateMainSource("{newsettings}", request, false, loadedTemplates()), "");
 }
 
 TEST(CppMainSource, TemplatesNotLoadedLeaveTheCallbackAlone) {
   ProjectRequest request = cameraRequest();
   const CodeTemplates empty;
   EXPECT_EQ(GenerateMainSource("[{medialoopcode}]", request, false, empty), "[]");
-  request.instanceMode = 1;
+  request.instanceMode = 2;
   EXPECT_EQ(GenerateMainSource("[{medialoopcode}]", request, false, empty), "[\r\n\r\n\r\n]");
 }
 
@@ -360,7 +487,13 @@ TEST(CppMainSource, SettingsActionsDualStreamUseTheDispatcherTexts) {
   EXPECT_NE(source.find("<" + actions.actionCode + ">\r\n"), std::string::npos);
   EXPECT_NE(source.find("<" + kCppDispatcherLoopHead + ">\r\n<" + kCppDispatcherLoopBody + ">\r\n"),
             std::string::npos);
-  EXPECT_NE(source.find("<" + LoadCodeTemplate("CPPSETTINGSVIDEOACTIONSDUAL") + ">\r\n"),
+  const std::string newSettings = kCppNewSettingsHead +
+                                  blanks(8) + "const __int32 settingPort = reader.ReadInt(\"Port\", 8080);\r\n" +
+                                  blanks(8) + "CComBSTR settingName;\r\n" +
+                                  blanks(8) + "if (!reader.ReadString(\"Name\", &settingName))\r\n" +
+                                  blanks(12) + "settingName = L\"Cam\";\r\n";
+  EXPECT_NE(source.find("<" + replaceAll(LoadCodeTemplate("CPPSETTINGSVIDEOACTIONSDUAL"), "{newsettings}", newSettings) +
+                        ">\r\n"),
             std::string::npos);
   EXPECT_NE(source.find("<" + cppRequestCode("RegisterDualStreamDevice", "GetDefaultSettings(pluginHandler)") + ">"),
             std::string::npos);
@@ -391,7 +524,7 @@ TEST(DelphiMainSource, NoDefaultsNoActions) {
   })));
 }
 
-TEST(DelphiMainSource, SettingsAndResolutionsWithoutActionsDualStreamStillSimpleDevice) {
+TEST(DelphiMainSource, SettingsAndResolutionsWithoutActionsDualStreamRegistersDualStreamDevice) {
   ProjectRequest request = cameraRequest();
   request.dualStream = true;
   request.deviceSettingRows = {{"Port", "8080"}, {"Host", "\"cam\""}};
@@ -417,15 +550,22 @@ TEST(DelphiMainSource, SettingsAndResolutionsWithoutActionsDualStreamStillSimple
   EXPECT_TRUE(sameText(source, filled({
       {"{devprop}", delphiDevprop(request)},
       {"{binDir}", "C:\\Vlm\\Bin"},
-      {"{pluginrequestcode}", delphiRequestCode("GetDefaultSettings(pluginHandler)")},
-      {"{settingscode}", delphiDefaultsFunction(varSection, assign)},
+      {"{pluginrequestcode}", delphiRequestCode("GetDefaultSettings(pluginHandler)", "RegisterDualStreamDevice")},
+      {"{settingscode}", delphiDefaultsFunction(varSection, assign, delphiReadNewSettings(
+           "var settingPort : Integer;\r\n"
+           "    settingHost : WideString;\r\n"
+           "    settingGain : Double;\r\n",
+           "  settingPort := settings.ReadInt('Port', 8080);\r\n"
+           "  settingHost := settings.ReadString('Host', 'cam');\r\n"
+           "  settingGain := settings.ReadDouble('Gain', 1.5);\r\n"))},
       {"{actionInclude}", ""},
       {"{actionCode}", ""},
       {"{actionCodeInterface}", ""},
       {"{mediaDataLoopVars}", "var settings : TPluginSettings;\r\n    event    : PluginNextEvent;"},
-      {"{whilePreconditions}", kDelphiSettingsWait},
+      {"{whilePreconditions}", replaceAll(kDelphiSettingsWait, "simpleDevice", "dualStreamDevice")},
       {"{uses}", kDelphiUnits},
-      {"{whileLoop}", delphiLoop(false, {"ord(pefOutputContactTriggered) or", "ord(pefNewSettings)));"}, true)},
+      {"{whileLoop}", replaceAll(delphiLoop(false, {"ord(pefOutputContactTriggered) or", "ord(pefNewSettings)));"}, true),
+                                 "simpleDevice", "dualStreamDevice")},
       {"{whileBody}", kDelphiPlainBody},
   })));
 }
@@ -439,7 +579,8 @@ TEST(DelphiMainSource, ChannelSettingsOnlyDeclareTheChannelVariable) {
       "  // Write default settings for the channels of the plugin device\r\n"
       "  channelSettings := settings.DefaultParametersForChannels();\r\n"
       "  channelSettings.WriteInt   ('Gain', 2);\r\n"
-      "\r\n")));
+      "\r\n",
+      delphiReadNewSettings("var settingGain : Integer;\r\n", "  settingGain := settings.ReadInt('Gain', 2);\r\n"))));
 }
 
 TEST(DelphiMainSource, ResolutionsOnlyHaveNoSettingsVariableNorWait) {
@@ -496,19 +637,23 @@ TEST(DelphiMainSource, WithActionsUsesTheDispatcherLoop) {
         "  // Write default settings for plugin device\r\n"
         "  deviceSettings := settings.DefaultParametersForDevice;\r\n"
         "  deviceSettings.WriteInt   ('Port', 8080);\r\n"
-        "\r\n") : "";
+        "\r\n",
+        delphiReadNewSettings("var settingPort : Integer;\r\n",
+                              "  settingPort := settings.ReadInt('Port', 8080);\r\n")) : "";
     EXPECT_TRUE(sameText(source, filled({
         {"{devprop}", delphiDevprop(request)},
         {"{binDir}", "C:\\Vlm\\Bin"},
-        {"{pluginrequestcode}", delphiRequestCode(c.settings ? "GetDefaultSettings(pluginHandler)" : "nil")},
+        {"{pluginrequestcode}", delphiRequestCode(c.settings ? "GetDefaultSettings(pluginHandler)" : "nil",
+                                                  "RegisterDualStreamDevice")},
         {"{settingscode}", defaults},
         {"{actionInclude}", ""},
         {"{actionCode}", actions.actionCode},
         {"{actionCodeInterface}", actions.actionInterface},
         {"{mediaDataLoopVars}", c.variables},
-        {"{whilePreconditions}", c.settings ? kDelphiSettingsWait : ""},
+        // A dual stream device: the loop's device parameter is dualStreamDevice
+        {"{whilePreconditions}", c.settings ? replaceAll(kDelphiSettingsWait, "simpleDevice", "dualStreamDevice") : ""},
         {"{uses}", kDelphiUnits},
-        {"{whileLoop}", delphiLoop(true, c.flags, c.settings)},
+        {"{whileLoop}", replaceAll(delphiLoop(true, c.flags, c.settings), "simpleDevice", "dualStreamDevice")},
         {"{whileBody}", ""},
     })));
   }
@@ -520,9 +665,9 @@ TEST(DelphiMainSource, FlagsStandUnderTheFirstOrd) {
   request.deviceSettingRows = {{"Port", "8080"}};
   const std::string loop = GenerateMainSource("{whileLoop}", request, true, loadedTemplates());
   const auto lines = testing::splitCrLfLines(loop);
-  ASSERT_GE(lines.size(), 7u);
-  const std::size_t firstOrd = lines[4].find("ord(");
-  for (std::size_t i = 5; i <= 7; ++i) EXPECT_EQ(lines[i].find("ord("), firstOrd) << lines[i];
+  ASSERT_GE(lines.size(), 9u);
+  const std::size_t firstOrd = lines[5].find("ord(");
+  for (std::size_t i = 6; i <= 8; ++i) EXPECT_EQ(lines[i].find("ord("), firstOrd) << lines[i];
 }
 
 // ---- Replacement rules ----

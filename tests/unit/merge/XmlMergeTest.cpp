@@ -60,11 +60,11 @@ std::string debugCompilerTool(const std::string& includes) {
 // attributes on one line in another order, each empty File as one tag.
 const std::vector<Edit> kVc8Resaved = {
     {"\t", "  ", true},
-    {"<Configuration\r\n      Name=\"Debug|Win32\"\r\n      OutputDirectory=\"C:\\Plugins\"\r\n"
-     "      IntermediateDirectory=\"$(ConfigurationName)\"\r\n      ConfigurationType=\"2\"\r\n"
+    {"<Configuration\r\n      Name=\"Debug|Win32\"\r\n      OutputDirectory=\"C:\\Plugins\\Debug\"\r\n"
+     "      IntermediateDirectory=\"$(ConfigurationName)\\$(ProjectName)\"\r\n      ConfigurationType=\"2\"\r\n"
      "      UseOfMFC=\"0\"\r\n      CharacterSet=\"1\"\r\n      >",
      "<Configuration CharacterSet=\"1\" Name=\"Debug|Win32\" UseOfMFC=\"0\" ConfigurationType=\"2\" "
-     "IntermediateDirectory=\"$(ConfigurationName)\" OutputDirectory='C:\\Plugins'>"},
+     "IntermediateDirectory=\"$(ConfigurationName)\\$(ProjectName)\" OutputDirectory='C:\\Plugins\\Debug'>"},
     {"\r\n        >\r\n      </File>", "\r\n        />", true},
 };
 

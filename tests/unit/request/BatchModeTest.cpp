@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,26 +14,47 @@ namespace vlm {
 namespace {
 
 struct RootCase {
-  const char* projects;  // nullptr: unset
-  const char* kept;      // what of it comes before the test directories
+  const char* projects;  // VlmProjects, nullptr: unset
+  const char* home;      // the home directory's variable, nullptr: unset
+  const char* kept;      // what of either comes before the test directories; nullptr: no root
+  bool belowHome;        // Velmorand comes between
 };
 
-TEST(BatchMode, TestRootFollowsTheProjectsVariable) {
+// The test root follows VlmProjects; without it, Velmorand below the home directory; without
+// either, there is none (never the file system's root).
+TEST(BatchMode, TestRootFollowsTheProjectsVariableElseTheHomeDirectory) {
+#ifdef _WIN32
+  const char* const homeVariable = "USERPROFILE";
+#else
+  const char* const homeVariable = "HOME";
+#endif
   const RootCase cases[] = {
-      {nullptr, ""},
-      {"", ""},
-      {"/p/Projects", "/p/Projects"},
-      {"/p/Projects/", "/p/Projects"},
-      {"/p/Projects\\", "/p/Projects"},
-      {"  /p/Projects \t", "/p/Projects"},
-      {"/p/Projects \\", "/p/Projects"},  // separator first, then blanks
-      {"   ", ""},
+      {"/p/Projects",      "/home/u",   "/p/Projects", false},
+      {"/p/Projects/",     nullptr,     "/p/Projects", false},
+      {"/p/Projects\\",    nullptr,     "/p/Projects", false},
+      {"  /p/Projects \t", nullptr,     "/p/Projects", false},
+      {"/p/Projects \\",   nullptr,     "/p/Projects", false},  // separator first, then blanks
+      {nullptr,            "/home/u",   "/home/u",     true},
+      {"",                 "/home/u/",  "/home/u",     true},
+      {"   ",              " /home/u ", "/home/u",     true},
+      {"/",                "/home/u",   "/home/u",     true},   // a lone separator is no directory
+      {nullptr,            nullptr,     nullptr,       false},
+      {"",                 "",          nullptr,       false},
+      {nullptr,            "/",         nullptr,       false},
   };
+  const std::string testDirectories = nativePath(R"(\Test\PluginGeneratorTest\)");
   for (const RootCase& c : cases) {
     test::FakePlatform platform;
     if (c.projects) platform.setVariable("VlmProjects", c.projects);
-    EXPECT_EQ(batchTestRoot(platform), c.kept + nativePath(R"(\Test\PluginGeneratorTest\)"))
-        << (c.projects ? c.projects : "(unset)");
+    if (c.home) platform.setVariable(homeVariable, c.home);
+    const std::string described =
+        std::string(c.projects ? c.projects : "(unset)") + " / " + (c.home ? c.home : "(unset)");
+    if (c.kept == nullptr) {
+      EXPECT_EQ(batchTestRoot(platform), std::nullopt) << described;
+      continue;
+    }
+    const std::string velmorand = c.belowHome ? kPathSeparator + std::string("Velmorand") : "";
+    EXPECT_EQ(batchTestRoot(platform), c.kept + velmorand + testDirectories) << described;
   }
   const std::string batch = test::fakePath("/tmp/batch");
   EXPECT_EQ(batchTestRootFromDirectory(batch), batch + kPathSeparator);
@@ -106,7 +128,7 @@ TEST(BatchMode, RequestDriverWritesWhatTheWindowWould) {
   CodeTemplates codeTemplates;
   ProjectRequest request = startupRequest(platform);
   RequestBatchDriver driver(request, platform, host, codeTemplates);
-  RunBatchMode(batchTestRoot(platform), driver);
+  RunBatchMode(batchTestRoot(platform).value(), driver);
 
   const std::string root = test::fakePath("/p/Test/PluginGeneratorTest");
   const std::string plugin = " Enter_Serial_Number_of_plugin";

@@ -260,5 +260,18 @@ TEST_F(TemplateGeneratorTest, UnreadableNamesAreReportedAndNamedEmpty) {
   EXPECT_EQ(host.messages[0].text, "Can not get Local Name !");
 }
 
+// The Visual C++ IDEs name the per-user file after the user's domain; a computer in no domain
+// is its own (USERDOMAIN unset or blank).
+TEST_F(TemplateGeneratorTest, PerUserFileNameTakesTheDomainBeforeTheComputer) {
+  const std::string user = platform.user.value_or("");
+  platform.variables["USERDOMAIN"] = "OFFICE";
+  EXPECT_EQ(GetUserConfigName(platform, host), "OFFICE." + user);
+  platform.variables["USERDOMAIN"] = " ";
+  EXPECT_EQ(GetUserConfigName(platform, host), "PC1." + user);
+  platform.variables.erase("USERDOMAIN");
+  EXPECT_EQ(GetUserConfigName(platform, host), "PC1." + user);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 }  // namespace
 }  // namespace vlm

@@ -77,8 +77,12 @@ VLM_PLUGIN_ENTRY PluginRequestResult __stdcall PluginRequest(IVlmMediaPlugin* pl
         case prPluginRegisterDevices:
 {pluginrequestcode}            break;
 
+        case prPluginUnregisterDevices:
+        case prPluginSetupChanged:
+            break; // Nothing to do
+
         default:
-            break;
+            return prNotSupported; // A request that this plugin does not know
     }
     return prOK;
 }

@@ -24,13 +24,13 @@ implementation
 // HandleOutputContacts handles the pending output contact events of the device,
 // at most 16 per call, so that other events are not held up
 //
-procedure HandleOutputContacts(simpleDevice : IPluginSimpleDeviceFunctions);
+procedure HandleOutputContacts(device : IPluginDeviceFunctions);
 var info    : PluginOutputContactInfo;
     handled : Integer;
 begin
   InitObjectWithDefaultValues(info);
   handled := 0;
-  while (handled < 16) and GetNextOutputContactInfo(simpleDevice, info) do
+  while (handled < 16) and GetNextOutputContactInfo(device, info) do
   begin
     // TODO: set output contact info.outputContact of channel info.channel to info.state
     inc(handled);
@@ -38,10 +38,11 @@ begin
 end;
 
 //
-// MediaDataLoop is called by the host in a thread of its own, started by SetSimpleDevice.
+// MediaDataLoop is called by the host in a thread of its own, started by the registration of
+// the device.
 // It waits for the events of the device and answers them until the host stops the device.
 //
-procedure MediaDataLoop(simpleDevice : IPluginSimpleDeviceFunctions; mediaStreamer : IPluginSimpleMediaStreamer; userParam : Int64); stdcall;
+procedure MediaDataLoop({mediaDataLoopParameters}); stdcall;
 {mediaDataLoopVars}
 begin
 {whilePreconditions}    {whileLoop}{whileBody}

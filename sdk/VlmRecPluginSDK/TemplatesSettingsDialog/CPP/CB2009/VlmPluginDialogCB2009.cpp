@@ -32,15 +32,19 @@ VLM_DIALOG_ENTRY void __stdcall GetPluginDialogInfo(PluginDialogInfo* info)
 //
 VLM_DIALOG_ENTRY bool __stdcall ShowPluginSettingsDialog(void* parentWindow, IPluginSettings* settings)
 {
+    // The host's window owns the modal form: the library's application window stands in for it
+    // while the form is shown (a form with a ParentWindow would be a child window, not a dialog)
+    const HWND oldHandle = Application->Handle;
+    Application->Handle = static_cast<HWND>(parentWindow);
     TPluginSettingsForm* form = new TPluginSettingsForm(static_cast<TComponent*>(0), settings);
     try
     {
-        form->ParentWindow = static_cast<HWND>(parentWindow);
         return form->ShowModal() == mrOk;
     }
     __finally
     {
         delete form;
+        Application->Handle = oldHandle;
     }
 }
 //---------------------------------------------------------------------------

@@ -25,5 +25,15 @@ VLM_DIALOG_ENTRY void __stdcall GetPluginDialogInfo(PluginDialogInfo* info)
 VLM_DIALOG_ENTRY bool __stdcall ShowPluginSettingsDialog(void* parentWindow, IPluginSettings* settings)
 {
     {projectname}::PluginSettingsForm^ form = gcnew {projectname}::PluginSettingsForm(settings);
-    return form->ShowDialog() == DialogResult::OK;
+    // The host's window owns the modal form
+    System::Windows::Forms::NativeWindow^ owner = gcnew System::Windows::Forms::NativeWindow();
+    owner->AssignHandle(System::IntPtr(parentWindow));
+    try
+    {
+        return form->ShowDialog(owner) == DialogResult::OK;
+    }
+    finally
+    {
+        owner->ReleaseHandle();
+    }
 }

@@ -48,14 +48,19 @@ end;
 // ShowPluginSettingsDialog shows the form modally; the result tells whether the user confirmed it
 //
 function ShowPluginSettingsDialog(parentWindow : HWND; settingsInit : IPluginSettings) : Boolean; stdcall;
-var form : TPluginSettingsForm;
+var form      : TPluginSettingsForm;
+    oldHandle : HWND;
 begin
+  // The host's window owns the modal form: the library's application window stands in for it
+  // while the form is shown (a form with a ParentWindow would be a child window, not a dialog)
+  oldHandle := Application.Handle;
+  Application.Handle := parentWindow;
   form := TPluginSettingsForm.CreateForSettings(nil, settingsInit);
   try
-    form.ParentWindow := parentWindow;
     result := form.ShowModal = mrOk;
   finally
     form.Free;
+    Application.Handle := oldHandle;
   end;
 end;
 
