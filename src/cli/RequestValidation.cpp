@@ -44,43 +44,14 @@ void validateActions(std::vector<std::string>& names, const std::string& field) 
   names = sortInCatalogOrder(names);
 }
 
-// The grids, and which of their half-given rows the main source leaves out without a word (a
-// setting with a name and a blank value is the core validation's to name).
-struct GridHalves {
-  std::vector<GridRow> ProjectRequest::*member;
-  const char* words;
-  const char* halves[2];
-  bool leavesOutBlankSecondHalf;
-};
-constexpr GridHalves kGrids[] = {
-    {&ProjectRequest::deviceSettingRows,  "device setting",  {"name", "value"},   false},
-    {&ProjectRequest::channelSettingRows, "channel setting", {"name", "value"},   false},
-    {&ProjectRequest::resolutionRows,     "resolution",      {"width", "height"}, true},
-};
-
-// Rows with one half given and the other blank, which the window's grids pass over: a request
-// from the command line says so instead (a row blank in both halves is no row).
-void addHalfGivenRows(const ProjectRequest& request, std::vector<std::string>& lines) {
-  for (const GridHalves& grid : kGrids) {
-    const std::vector<GridRow>& rows = request.*grid.member;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      const bool blank[] = {isBlank(rows[row].first), isBlank(rows[row].second)};
-      if (blank[0] == blank[1] || (blank[1] && !grid.leavesOutBlankSecondHalf)) continue;
-      const std::size_t given = blank[0] ? 1 : 0;
-      const std::string& text = given == 0 ? rows[row].first : rows[row].second;
-      lines.push_back(std::string(grid.words) + " " + std::to_string(row + 1) + " has the " + grid.halves[given] +
-                      " \"" + text + "\" but no " + grid.halves[1 - given] +
-                      ": a row with a half missing is not written");
-    }
-  }
-}
-
-// Every problem the core's validation finds in the values, and every half-given row, one line each.
+// Every problem the core's validation finds in the values, one line each. A request file's grid
+// rows are taken as the window keeps them: a row without its name is passed over, as the window's
+// own create does, so that every request the window saves runs here too (a half-given row on the
+// command line is refused where the flag is read).
 void throwValueProblems(const ProjectRequest& request) {
   const std::vector<RequestProblem> problems = vlm::validateRequest(request, *findCompilerTarget(request.compiler));
   std::vector<std::string> lines;
   for (const RequestProblem& problem : problems) lines.push_back(problem.message);
-  addHalfGivenRows(request, lines);
   if (!lines.empty()) throw RequestProblemsError(std::move(lines));
 }
 
