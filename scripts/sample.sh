@@ -15,7 +15,7 @@ export VLMSDKPATH="${VLMSDKPATH:-$PWD/$build_dir}"
 "$build_dir"/VlmRecPluginSDK/Bin/vlm-create generate \
   --compiler VC90 \
   --project-name SamplePlugin --plugin-name SampleCam --serial-number SampleCamSerial \
-  --project-dir "$PWD/out/SamplePlugin" --dialog --force \
+  --project-dir "$PWD/out/SamplePlugin" --dialog \
   --local-action CameraDayNightMode --local-action ZoomIn --hooked-action ViewerConnected \
   --device-setting Port=8080 --device-setting Host=cam.local --channel-setting Gain=1.5 \
   --resolution 640x480 --resolution 1280x720

@@ -37,8 +37,8 @@ struct Case {
 };
 
 // A setting without its name or value, a resolution without its width or height: refused on the
-// command line (for generate and request alike) and, where the main source would leave the row
-// out, in a request file.
+// command line (for generate and request alike). A request file holds the rows as the window's
+// grids keep them, and runs as the window's create does: a row without its name is passed over.
 TEST_F(NothingIgnoredTest, HalfGivenRowsAreRefused) {
   const Case flags[] = {
       {"--resolution 640x", "", {"--resolution \"640x\"", "no height", "WIDTHxHEIGHT"}},
@@ -53,19 +53,13 @@ TEST_F(NothingIgnoredTest, HalfGivenRowsAreRefused) {
     expectRefused("generate --compiler VC90 --project-name Cam " + std::string(c.arguments), c.input, c.mentions);
     expectRefused("request " + std::string(c.arguments), c.input, c.mentions);
   }
-  const Case files[] = {
-      {"", R"({"resolutionRows": [["640", ""]]})", {"resolution 1", "\"640\"", "no height"}},
-      {"", R"({"resolutionRows": [["640", "480"], [" ", "480"]]})", {"resolution 2", "\"480\"", "no width"}},
-      {"", R"({"deviceSettingRows": [["", "5"]]})", {"device setting 1", "\"5\"", "no name"}},
-      {"", R"({"channelSettingRows": [["Gain", "1"], ["", "x"]]})", {"channel setting 2", "no name"}},
-  };
-  for (const Case& c : files) expectRefused("generate --compiler VC90 --project-name Cam --request -", c.input, c.mentions);
-
-  // A row blank in both halves is no row; a whole row is written.
-  const CliResult whole = runVlmCreate("generate --compiler VC90 --project-name Cam --request - --project-dir " +
+  for (const char* input : {R"({"resolutionRows": [["", ""], [" ", "480"], ["640", "480"]]})",
+                            R"({"deviceSettingRows": [["", "5"]], "channelSettingRows": [["Gain", "1"], ["", "x"]]})"}) {
+    const CliResult run = runVlmCreate("generate --compiler VC90 --project-name Cam --force --request - --project-dir " +
                                            shellQuote(projectDir()),
-                                       environment, R"({"resolutionRows": [["", ""], ["640", "480"]]})");
-  EXPECT_EQ(whole.exitCode, 0) << whole.err;
+                                       environment, input);
+    EXPECT_EQ(run.exitCode, 0) << input << ": " << run.err;
+  }
 }
 
 // A key that is not a field of the request names the closest field, as an unknown action names
