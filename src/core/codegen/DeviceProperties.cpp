@@ -21,6 +21,26 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
+// The UTF-16 code units of a character as four hexadecimal digits each, every one after `prefix`
+// ("\\x" in C++, "#$" in Delphi); a character beyond the BMP gives its two surrogates.
+std::string codeUnitEscapes(char32_t code, const char* prefix) {
+  char buffer[16];
+  std::string out;
+  auto unit = [&](unsigned value) {
+    std::snprintf(buffer, sizeof buffer, "%04X", value);
+    out += prefix;
+    out += buffer;
+  };
+  if (code >= 0x10000) {
+    const char32_t value = code - 0x10000;
+    unit(static_cast<unsigned>(0xD800 + (value >> 10)));
+    unit(static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
+  } else {
+    unit(static_cast<unsigned>(code));
+  }
+  return out;
+}
+
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // C++ wide string literal: L"...", escaped for C++. A character outside ASCII is written as the
@@ -47,15 +67,7 @@ std::string cppWideLiteral(std::string_view text) {
       continue;
     }
     pos += length;
-    char buffer[16];
-    if (code >= 0x10000) {
-      const char32_t value = code - 0x10000;
-      std::snprintf(buffer, sizeof buffer, "\\x%04X\\x%04X", static_cast<unsigned>(0xD800 + (value >> 10)),
-                    static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
-    } else {
-      std::snprintf(buffer, sizeof buffer, "\\x%04X", static_cast<unsigned>(code));
-    }
-    out += buffer;
+    out += codeUnitEscapes(code, "\\x");
     afterEscape = true;
   }
   return out + "\"";
@@ -81,15 +93,7 @@ std::string delphiWideLiteral(std::string_view text) {
     if (inQuotes) out += '\'';
     inQuotes = false;
     pos += length;
-    char buffer[24];
-    if (code >= 0x10000) {
-      const char32_t value = code - 0x10000;
-      std::snprintf(buffer, sizeof buffer, "#$%04X#$%04X", static_cast<unsigned>(0xD800 + (value >> 10)),
-                    static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
-    } else {
-      std::snprintf(buffer, sizeof buffer, "#$%04X", static_cast<unsigned>(code));
-    }
-    out += buffer;
+    out += codeUnitEscapes(code, "#$");
   }
   if (inQuotes) out += '\'';
   return out.empty() ? "''" : out;

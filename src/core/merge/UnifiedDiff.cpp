@@ -5,21 +5,10 @@
 
 #include <dtl/dtl.hpp>
 
+#include "merge/LineDiff.h"
+
 namespace vlm {
 namespace {
-
-// The lines of a text with their line ends kept, so that a changed line end is a change.
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    end = end == std::string_view::npos ? text.size() : end + 1;
-    lines.emplace_back(text.substr(start, end - start));
-    start = end;
-  }
-  return lines;
-}
 
 std::string shown(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -31,7 +20,12 @@ std::string shown(std::string line) {
 std::string unifiedDiff(std::string_view before, std::string_view after, const std::string& beforeLabel,
                         const std::string& afterLabel) {
   if (before == after) return {};
-  dtl::Diff<std::string, std::vector<std::string>> diff(linesOf(before), linesOf(after));
+  // Lines with their line ends, so that a changed line end is a change.
+  auto lines = [](std::string_view text) {
+    const std::vector<std::string_view> views = splitLines(text);
+    return std::vector<std::string>(views.begin(), views.end());
+  };
+  dtl::Diff<std::string, std::vector<std::string>> diff(lines(before), lines(after));
   diff.compose();
   diff.composeUnifiedHunks();
   std::ostringstream out;
