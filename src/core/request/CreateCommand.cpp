@@ -80,6 +80,30 @@ TemplateRunPlan recordWrite(const ProjectRecord& record, const std::string& proj
   return plan;
 }
 
+// The project directory's record into `record`; false, with the reason shown, when it cannot be
+// read.
+bool readRecord(const GenerationContext& context, std::optional<ProjectRecord>& record) {
+  try {
+    record = recordBefore(context.request, context.platform);
+    return true;
+  } catch (const ProjectRecordError& error) {
+    context.host.showMessage(projectRecordPath(context.request) + ": " + error.what(), std::string(kProgramCaption));
+    return false;
+  }
+}
+
+// A file past its bound refuses the whole command before anything, the directory included, is
+// written: true when a plan holds such a refusal, which is shown.
+bool refusesAnyPlan(const std::vector<TemplateRunPlan>& plans, Host& host) {
+  for (const TemplateRunPlan& plan : plans) {
+    if (plan.refusal) {
+      host.showMessage(*plan.refusal, std::string(kProgramCaption));
+      return true;
+    }
+  }
+  return false;
+}
+
 bool hasConflicts(const std::vector<PlannedFile>& files) {
   for (const PlannedFile& file : files) {
     if (file.change == FileChange::Conflict) return true;
@@ -116,26 +140,12 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
   const CompilerTarget* target = findCompilerTarget(request.compiler);
   if (target == nullptr) return CreateCommandResult::NothingToDo;  // a compiler of no row generates nothing
   std::optional<ProjectRecord> record;
-  if (keeping) {
-    try {
-      record = recordBefore(request, context.platform);
-    } catch (const ProjectRecordError& error) {
-      context.host.showMessage(projectRecordPath(request) + ": " + error.what(), std::string(kProgramCaption));
-      return CreateCommandResult::RecordUnreadable;
-    }
-  }
+  if (keeping && !readRecord(context, record)) return CreateCommandResult::RecordUnreadable;
   std::vector<PlannedRun> runs = planRuns(context, *target, record ? &*record : nullptr);
   if (runs.empty()) return CreateCommandResult::NothingToDo;
   std::vector<TemplateRunPlan> plans;
   for (PlannedRun& run : runs) plans.push_back(std::move(run.plan));
-  // A file past its bound refuses the whole command before anything, the directory included, is
-  // written.
-  for (const TemplateRunPlan& plan : plans) {
-    if (plan.refusal) {
-      context.host.showMessage(*plan.refusal, std::string(kProgramCaption));
-      return CreateCommandResult::Refused;
-    }
-  }
+  if (refusesAnyPlan(plans, context.host)) return CreateCommandResult::Refused;
 
   const auto hold = holdProjectDirectory(context.platform, context.host, request.projectDirectory);
   const bool recordKnown = record && !record->files.empty();
@@ -151,8 +161,8 @@ CreateCommandResult RunCreateCommand(const GenerationContext& context, const Wri
     after.toolVersion = keeping->toolVersion;
     after.requestJson = keeping->requestJson;
     for (std::size_t i = 0; i < runs.size(); ++i) after.guids[runs[i].role] = plans[i].projectGuid;
-    const TemplateRunPlan write = recordWrite(after, request.projectDirectory, projectRecordPath(request), context.platform);
-    CarryOutPlan(write, context.platform, context.host);
+    CarryOutPlan(recordWrite(after, request.projectDirectory, projectRecordPath(request), context.platform),
+                 context.platform, context.host);
   }
   return *rule == UpdateRule::Merge && hasConflicts(files) ? CreateCommandResult::DoneWithConflicts
                                                            : CreateCommandResult::Done;
