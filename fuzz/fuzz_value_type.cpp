@@ -26,6 +26,9 @@ void checkLiteral(std::string_view text, const std::string& literal, char quote,
     VLM_FUZZ_CHECK(literal == text);
   } else if (isEnclosedIn(text, otherQuote)) {
     VLM_FUZZ_CHECK(literal == quote + std::string(text.substr(1, text.size() - 2)) + quote);
+  } else if (!isDelphi && literal.starts_with("L\"")) {
+    // A text with characters outside Windows-1252 becomes a wide literal of \x escapes.
+    VLM_FUZZ_CHECK(literal.ends_with('"'));
   } else {
     VLM_FUZZ_CHECK(isEnclosedIn(literal, quote));
     VLM_FUZZ_CHECK(!vlm::stringLiteralProblem(literal, isDelphi));
