@@ -1,7 +1,6 @@
 #include "codegen/DeviceProperties.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
@@ -21,82 +20,10 @@ std::string PadToWidth(std::string_view text, std::size_t width) {
 
 namespace {
 
-// The UTF-16 code units of a character as four hexadecimal digits each, every one after `prefix`
-// ("\\x" in C++, "#$" in Delphi); a character beyond the BMP gives its two surrogates.
-std::string codeUnitEscapes(char32_t code, const char* prefix) {
-  char buffer[16];
-  std::string out;
-  auto unit = [&](unsigned value) {
-    std::snprintf(buffer, sizeof buffer, "%04X", value);
-    out += prefix;
-    out += buffer;
-  };
-  if (code >= 0x10000) {
-    const char32_t value = code - 0x10000;
-    unit(static_cast<unsigned>(0xD800 + (value >> 10)));
-    unit(static_cast<unsigned>(0xDC00 + (value & 0x3FF)));
-  } else {
-    unit(static_cast<unsigned>(code));
-  }
-  return out;
-}
-
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// C++ wide string literal: L"...", escaped for C++. A character outside ASCII is written as the
-// hexadecimal escape of its UTF-16 code units, so that the literal is the same text whatever code
-// page the compiler reads the source in; where a hexadecimal digit follows an escape, the
-// literal is closed and a new one opened (L"Gr\x00FC" L"e"), as an escape takes every digit.
+// C++ wide string literal: L"...", every character outside ASCII as escapes of its UTF-16 code
+// units, so that the literal is the same text whatever code page the compiler reads the source in.
 std::string cppWideLiteral(std::string_view text) {
-  const std::string escaped = escapeCppString(text);
-  std::string out = "L\"";
-  bool afterEscape = false;
-  for (std::size_t pos = 0; pos < escaped.size();) {
-    const unsigned char byte = static_cast<unsigned char>(escaped[pos]);
-    if (byte < 0x80) {
-      if (afterEscape && isHexDigit(escaped[pos])) out += "\" L\"";
-      out += escaped[pos++];
-      afterEscape = false;
-      continue;
-    }
-    char32_t code = 0;
-    const std::size_t length = decodeUtf8At(escaped, pos, code);
-    if (length == 0) {  // not UTF-8: the byte as it is
-      out += escaped[pos++];
-      afterEscape = false;
-      continue;
-    }
-    pos += length;
-    out += codeUnitEscapes(code, "\\x");
-    afterEscape = true;
-  }
-  return out + "\"";
-}
-
-// Delphi string literal, apostrophes included: a character outside ASCII is written as its
-// character code (#$00FC), so that the text is the same whatever code page the compiler reads
-// the source in: 'Kamera S'#$00FC'd'.
-std::string delphiWideLiteral(std::string_view text) {
-  std::string out;
-  bool inQuotes = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const unsigned char byte = static_cast<unsigned char>(text[pos]);
-    char32_t code = 0;
-    const std::size_t length = byte < 0x80 ? 0 : decodeUtf8At(text, pos, code);
-    if (length == 0) {  // ASCII (or a byte that is not UTF-8): inside the quotes, the apostrophe doubled
-      if (!inQuotes) out += '\'';
-      inQuotes = true;
-      out += text[pos] == '\'' ? std::string("''") : std::string(1, text[pos]);
-      ++pos;
-      continue;
-    }
-    if (inQuotes) out += '\'';
-    inQuotes = false;
-    pos += length;
-    out += codeUnitEscapes(code, "#$");
-  }
-  if (inQuotes) out += '\'';
-  return out.empty() ? "''" : out;
+  return "L\"" + escapeCppWideString(text, EscapedCharacters::OutsideAscii) + "\"";
 }
 
 }  // namespace
@@ -109,9 +36,9 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
                                           std::string_view pluginCategory,
                                           std::string_view pluginDescription) {
   // The literals with their apostrophes; the width counts them without the outer two
-  const std::string nameLiteral = delphiWideLiteral(pluginName);
-  const std::string serialLiteral = delphiWideLiteral(serialNumber);
-  const std::string descriptionLiteral = delphiWideLiteral(pluginDescription);
+  const std::string nameLiteral = delphiCodedLiteral(pluginName);
+  const std::string serialLiteral = delphiCodedLiteral(serialNumber);
+  const std::string descriptionLiteral = delphiCodedLiteral(pluginDescription);
   const std::string name = nameLiteral.substr(1, nameLiteral.size() - 2);
   const std::string serial = serialLiteral.substr(1, serialLiteral.size() - 2);
   const std::string category = "pc" + std::string(pluginCategory);

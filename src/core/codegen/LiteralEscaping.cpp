@@ -21,10 +21,15 @@ std::vector<std::string> utf16Units(char32_t code) {
   return {hex(0xD800 + (rest >> 10)), hex(0xDC00 + (rest & 0x3FF))};
 }
 
-// Calls `plain` with each run of characters Windows-1252 holds and `outside` with each character
-// it does not (a malformed byte counts as U+FFFD).
+bool isWrittenAsItIs(char32_t code, std::size_t length, EscapedCharacters escaped) {
+  if (code < 0x80) return true;
+  return escaped == EscapedCharacters::OutsideCodePage && length > 1 && isInAnsiCodePage(code);
+}
+
+// Calls `plain` with each run of characters written as they are and `outside` with each character
+// that is escaped (a malformed byte counts as U+FFFD).
 template <typename Plain, typename Outside>
-void splitByCodePage(std::string_view text, Plain plain, Outside outside) {
+void splitByEscapes(std::string_view text, EscapedCharacters escaped, Plain plain, Outside outside) {
   std::size_t runStart = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     char32_t code = static_cast<unsigned char>(text[pos]);
@@ -36,7 +41,7 @@ void splitByCodePage(std::string_view text, Plain plain, Outside outside) {
         code = U'\uFFFD';
       }
     }
-    if (code < 0x80 || (length > 1 && isInAnsiCodePage(code))) {
+    if (isWrittenAsItIs(code, length, escaped)) {
       pos += length;
       continue;
     }
@@ -46,6 +51,16 @@ void splitByCodePage(std::string_view text, Plain plain, Outside outside) {
     runStart = pos;
   }
   plain(text.substr(runStart));
+}
+
+// Inside '...': the apostrophe doubled.
+std::string doubledApostrophes(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -62,11 +77,11 @@ std::string escapeCppString(std::string_view text) {
   return out;
 }
 
-std::string escapeCppWideString(std::string_view text) {
+std::string escapeCppWideString(std::string_view text, EscapedCharacters escaped) {
   std::string out;
   out.reserve(text.size() + 2);
-  splitByCodePage(
-      text, [&out](std::string_view run) { out += escapeCppString(run); },
+  splitByEscapes(
+      text, escaped, [&out](std::string_view run) { out += escapeCppString(run); },
       [&out, text](char32_t code, std::size_t next) {
         for (const std::string& unit : utf16Units(code)) out += "\\x" + unit;
         if (next < text.size() && isHexDigit(text[next])) out += "\" L\"";
@@ -77,20 +92,27 @@ std::string escapeCppWideString(std::string_view text) {
 std::string escapeDelphiString(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
-  splitByCodePage(
-      text,
-      [&out](std::string_view run) {
-        for (char c : run) {
-          if (c == '\'') out += '\'';
-          out += c;
-        }
-      },
+  splitByEscapes(
+      text, EscapedCharacters::OutsideCodePage, [&out](std::string_view run) { out += doubledApostrophes(run); },
       [&out](char32_t code, std::size_t) {
         out += '\'';
         for (const std::string& unit : utf16Units(code)) out += "#$" + unit;
         out += '\'';
       });
   return out;
+}
+
+std::string delphiCodedLiteral(std::string_view text) {
+  std::string out;
+  splitByEscapes(
+      text, EscapedCharacters::OutsideAscii,
+      [&out](std::string_view run) {
+        if (!run.empty()) out += "'" + doubledApostrophes(run) + "'";
+      },
+      [&out](char32_t code, std::size_t) {
+        for (const std::string& unit : utf16Units(code)) out += "#$" + unit;
+      });
+  return out.empty() ? "''" : out;
 }
 
 std::string delphiStringLiteral(std::string_view text) {

@@ -11,16 +11,27 @@ namespace vlm {
 // a "?" after a "?" is written "\?" so that older compilers read no trigraph.
 std::string escapeCppString(std::string_view text);
 
+// Which characters a wide literal writes as escapes of their UTF-16 code units: those the file's
+// code page cannot hold, or every one outside ASCII (a text that reads the same whatever code page
+// the compiler reads the source in).
+enum class EscapedCharacters { OutsideCodePage, OutsideAscii };
+
 // Inside L"..." of C++ and C++/CLI: as escapeCppString, and a character outside Windows-1252
-// (which the file cannot hold) as \x escapes of its UTF-16 code units; where a hexadecimal digit
-// follows such an escape, the literal is closed and a new one opened (" L"), so that the digit is
-// not read as part of the escape.
-std::string escapeCppWideString(std::string_view text);
+// (which the file cannot hold), or outside ASCII, as \x escapes of its UTF-16 code units; where a
+// hexadecimal digit follows such an escape, the literal is closed and a new one opened (" L"), so
+// that the digit is not read as part of the escape.
+std::string escapeCppWideString(std::string_view text,
+                                EscapedCharacters escaped = EscapedCharacters::OutsideCodePage);
 
 // Inside '...' of Delphi source and of a Delphi form file (.dfm): the apostrophe is doubled, and
 // a character outside Windows-1252 is written as #$ codes of its UTF-16 code units between the
 // quoted parts ('...'#$4E2D'...').
 std::string escapeDelphiString(std::string_view text);
+
+// A whole Delphi string literal of the text, quote marks included, every character outside ASCII
+// written as #$ codes of its UTF-16 code units between the quoted parts, and no empty quoted part:
+// 'Kamera S'#$00FC'd', #$D83D#$DE00 ('' for an empty text).
+std::string delphiCodedLiteral(std::string_view text);
 
 // A whole Delphi string literal of the text, quote marks included. Delphi reads at most 255
 // characters in one literal, so a longer text is written as literals of at most 255 characters
