@@ -61,6 +61,11 @@ struct PlaceholderValue {
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
 std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
 
+// An ASCII hexadecimal digit (0-9, a-f, A-F).
+inline bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 // Comparison of ASCII letters without regard to case; other bytes compare exactly.
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 

@@ -8,8 +8,6 @@
 namespace vlm {
 namespace {
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // The UTF-16 code units of a character, as four hexadecimal digits each.
 std::vector<std::string> utf16Units(char32_t code) {
   auto hex = [](unsigned unit) {

@@ -12,9 +12,6 @@ namespace vlm {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 std::string_view languageName(bool isDelphi) { return isDelphi ? "Delphi" : "C++"; }
 
