@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vlm {
@@ -17,6 +18,19 @@ class DirectoryHold {
   // True when other runs are kept out; a hold that holds nothing (the directory could not be
   // held) says false.
   virtual bool holds() const { return false; }
+};
+
+// A hidden directory beside a new directory's name, in which a run writes the new directory's files
+// before moving it into place whole (see Platform::createStagingDirectory). While it lives, no
+// other run takes the directory for a killed run's leftover; destroying it removes nothing.
+class StagingDirectory {
+ public:
+  explicit StagingDirectory(std::string path) : path_(std::move(path)) {}
+  virtual ~StagingDirectory() = default;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
 class Platform {
@@ -72,8 +86,44 @@ class Platform {
   // follows a link. True when the file was removed.
   virtual bool removeLeftoverFile(const std::string& path) = 0;
 
-  // The system's own words for why the last createDirectory, writeFile or copyFile failed
-  // ("Permission denied", "No space left on device"); empty when it gave none.
+  // A new directory made whole before it appears: createStagingDirectory makes an empty directory
+  // beside `target` (in the directory that will hold it) under a fresh staging name, the form of
+  // StagingFileName.h, created exclusively. The run writes its files there with writeNewFile and
+  // copyNewFile, then moveStagingDirectory puts it at `target` in one step. A run killed before
+  // leaves only the hidden directory, which a later run removes (removeLeftoverDirectory). Nothing
+  // when no staging directory can be made, or on a system without whole-directory moves: the
+  // caller then writes the files one by one. By default nothing.
+  virtual std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) {
+    (void)target;
+    return nullptr;
+  }
+  // Writes a file that is not there yet, straight to its name (inside a staging directory, which
+  // nothing else writes into); fails when anything is at the name. False on any failure, which
+  // leaves no part of the file. By default writeFile.
+  virtual bool writeNewFile(const std::string& path, std::string_view bytes) { return writeFile(path, bytes); }
+  // Copies a regular file byte for byte to a name where nothing is yet, as writeNewFile writes.
+  // By default copyFile.
+  virtual bool copyNewFile(const std::string& from, const std::string& to) { return copyFile(from, to); }
+  // Moves the staging directory to `target`, where nothing may be: when anything is there
+  // (something that appeared since the run looked, an empty directory included), fails and
+  // replaces nothing. False on any failure, which leaves the staging directory where it is.
+  virtual bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
+    (void)staging;
+    (void)target;
+    return false;
+  }
+  // Removes a staging directory that a killed run left at `path`: only a directory (a link is
+  // never followed) that belongs to the user the process runs as and that no running run is
+  // filling; first the user's regular files in it, then the directory. Anything else in it keeps
+  // the directory. True when the directory was removed. By default nothing is removed.
+  virtual bool removeLeftoverDirectory(const std::string& path) {
+    (void)path;
+    return false;
+  }
+
+  // The system's own words for why the last createDirectory, writeFile or copyFile failed, or the
+  // last operation on a staging directory ("Permission denied", "No space left on device"); empty
+  // when it gave none.
   virtual std::string lastFailureReason() const { return {}; }
 
   // Why a file or directory could not be created or replaced at `path`, as far as can be told

@@ -1,5 +1,6 @@
 #pragma once
-// The names of staging files: where new content goes before it is renamed over its target.
+// The names of staging files and staging directories: where new content goes before it is
+// renamed to its target's name.
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ inline constexpr std::string_view kStagingPrefix = ".vlm-partial-";
 std::string stagingPathBeside(const std::string& target);
 
 // Whether a file name has exactly the form of a staging file's name: kStagingPrefix and sixteen
-// lower-case hexadecimal digits. Such a file outlives its run only when the run was killed.
+// lower-case hexadecimal digits. Such a file (or staging directory, which has the same form)
+// outlives its run only when the run was killed.
 bool isStagingFileName(std::string_view name);
 
 }  // namespace vlm

@@ -5,9 +5,12 @@
 // complete. So a file appears whole or not at all, even when the process is killed, and a link at
 // either name never leads the write outside the directory. A directory is held against other runs
 // with an advisory lock on a lock file named after the directory's identity in the system's
-// temporary directory (holdDirectory says why not on the directory itself).
+// temporary directory (holdDirectory says why not on the directory itself). A new directory can
+// be made whole instead: its files are written straight into a hidden staging directory, locked
+// by its maker while it fills it, which is then renamed to the new name in one step.
 #if !defined(_WIN32)
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -172,22 +176,62 @@ bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) 
                       lastFailure_);
 }
 
-bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
+namespace {
+
+// Opens the regular file to copy from; `failure` gets the reason when it cannot be used.
+OpenFile openCopySource(const std::string& from, struct stat& status, std::string& failure) {
   OpenFile source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat status {};
   if (!source.isOpen() || ::fstat(source.get(), &status) != 0) {
-    lastFailure_ = std::strerror(errno);
-    return false;
+    failure = std::strerror(errno);
+    return OpenFile(-1);
   }
   if (!S_ISREG(status.st_mode)) {
-    lastFailure_ = "not a regular file";
+    failure = "not a regular file";
+    return OpenFile(-1);
+  }
+  return OpenFile(source.release());
+}
+
+// Copies `source` into the file `write` creates: the copy gets the permissions of the original,
+// whatever the process's file creation mask.
+bool copyThrough(const OpenFile& source, const struct stat& status, const std::string& to, std::string& failure,
+                 bool (*write)(const std::string&, mode_t, const std::function<bool(int)>&, std::string&)) {
+  const mode_t permissions = status.st_mode & 07777;
+  return write(to, permissions, [&source, &status, permissions](int descriptor) {
+    return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor, status.st_size);
+  }, failure);
+}
+
+// Writes a file that is not there yet straight to its name, created exclusively (nothing already
+// there is opened, a link included); what was written of it is removed when the write fails.
+bool writeDirectly(const std::string& path, mode_t mode, const std::function<bool(int)>& fill, std::string& failure) {
+  OpenFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+  if (!file.isOpen()) {
+    failure = std::strerror(errno);
     return false;
   }
-  const mode_t permissions = status.st_mode & 07777;
-  // The copy gets the permissions of the original, whatever the process's file creation mask.
-  return writeThrough(to, permissions, [&source, &status, permissions](int descriptor) {
-    return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor, status.st_size);
-  }, lastFailure_);
+  if (fill(file.get()) && file.close()) return true;
+  failure = std::strerror(errno);
+  ::unlink(path.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
+  struct stat status {};
+  const OpenFile source = openCopySource(from, status, lastFailure_);
+  return source.isOpen() && copyThrough(source, status, to, lastFailure_, writeThrough);
+}
+
+bool SystemPlatform::writeNewFile(const std::string& path, std::string_view bytes) {
+  return writeDirectly(path, 0666, [bytes](int descriptor) { return writeAll(descriptor, bytes); }, lastFailure_);
+}
+
+bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {
+  struct stat status {};
+  const OpenFile source = openCopySource(from, status, lastFailure_);
+  return source.isOpen() && copyThrough(source, status, to, lastFailure_, writeDirectly);
 }
 
 namespace {
@@ -351,6 +395,91 @@ std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& 
     }
     if (isStillAt(lock, lockPath)) return std::make_unique<LockedDirectory>(lock.release(), lockPath);
   }
+}
+
+namespace {
+
+// A staging directory held with an advisory lock on the directory itself, which the directory's
+// maker can always open for reading (unlike a project directory of the user's, holdDirectory).
+class LockedStagingDirectory final : public StagingDirectory {
+ public:
+  LockedStagingDirectory(std::string path, int descriptor) : StagingDirectory(std::move(path)), lock_(descriptor) {}
+
+ private:
+  OpenFile lock_;
+};
+
+// Locks the directory at `path` without waiting, when it is a directory there and still at its
+// name once locked: a run that removed it as a leftover holds the lock until it is gone.
+OpenFile lockDirectory(const std::string& path) {
+  OpenFile directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  int locked = -1;
+  while (directory.isOpen() && (locked = ::flock(directory.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0 || !isStillAt(directory, path)) return OpenFile(-1);
+  return OpenFile(directory.release());
+}
+
+}  // namespace
+
+std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const std::string& target) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = stagingPathBeside(target);
+    if (::mkdir(path.c_str(), 0777) != 0) {
+      if (errno == EEXIST) continue;
+      lastFailure_ = std::strerror(errno);
+      return nullptr;
+    }
+    OpenFile lock = lockDirectory(path);
+    if (lock.isOpen()) return std::make_unique<LockedStagingDirectory>(path, lock.release());
+    // Not to be locked here (then the files are written one by one), or taken for a leftover by
+    // another run in the moment before the lock (which removes it).
+    const bool takenForLeftover = errno == EWOULDBLOCK || errno == ENOENT;
+    if (!takenForLeftover) {
+      lastFailure_ = std::strerror(errno);
+      ::rmdir(path.c_str());
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, staging.path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) {
+    lastFailure_ = std::strerror(errno);
+    return false;
+  }
+#endif
+  // A file system without renames that refuse to replace: a rename once nothing is at the target.
+  // One that appears in between can only be an empty directory (rename replaces no other), so
+  // nothing is lost.
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) == 0) {
+    lastFailure_ = std::strerror(EEXIST);
+    return false;
+  }
+  if (::rename(staging.path().c_str(), target.c_str()) == 0) return true;
+  lastFailure_ = std::strerror(errno);
+  return false;
+}
+
+bool SystemPlatform::removeLeftoverDirectory(const std::string& path) {
+  const OpenFile directory = lockDirectory(path);  // a running run holds its staging directory locked
+  struct stat status {};
+  if (!directory.isOpen() || ::fstat(directory.get(), &status) != 0 || status.st_uid != ::geteuid()) return false;
+  DIR* listing = ::fdopendir(::dup(directory.get()));
+  if (listing == nullptr) return false;
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat file {};
+    if (::fstatat(directory.get(), entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode) &&
+        file.st_uid == ::geteuid()) {
+      ::unlinkat(directory.get(), entry->d_name, 0);
+    }
+  }
+  ::closedir(listing);
+  return ::rmdir(path.c_str()) == 0;
 }
 
 }  // namespace vlm

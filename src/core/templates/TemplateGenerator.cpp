@@ -14,6 +14,7 @@
 #include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
 #include "templates/Messages.h"
+#include "templates/NewProjectDirectory.h"
 #include "templates/SdkLocation.h"
 #include "update/PlanUpdate.h"
 
@@ -262,6 +263,8 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
     context.host.appendLog(std::string(kErrorLinePrefix) + projectDirectory);
     return;
   }
+  // A new project directory appears whole, or not at all.
+  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host)) return;
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
   const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
   applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);

@@ -30,9 +30,10 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
                              const TemplateInfo& templateInfo, bool isDelphi, bool isDialog,
                              const std::optional<ProjectGuidChoice>& guid = std::nullopt);
 
-// Generates one project: plans it, holds the project directory against other runs (waiting for
-// one that writes there, and saying so beside the log), and carries the plan out, replacing every
-// file that differs and leaving alone those that already hold what it generates. Failures become
+// Generates one project: plans it; a project directory that is not there yet is made whole
+// (createProjectDirectoryWhole); else the run holds the project directory against other runs
+// (waiting for one that writes there, and saying so beside the log), and carries the plan out,
+// replacing every file that differs and leaving alone those that already hold what it generates. Failures become
 // log lines and messages, never exceptions. A refused plan (a file past its bound) writes nothing:
 // its reason goes beside the log, followed by the error line.
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,

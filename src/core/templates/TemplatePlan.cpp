@@ -11,21 +11,25 @@ std::string failureLine(const std::string& what, const std::string& path, const 
   return "cannot " + what + " " + path + (reason.empty() ? "" : ": " + reason);
 }
 
-// Carries out the steps of one run; stops at the first step that ends it.
+// Carries out the steps of one run; stops at the first step that ends it. With a staging
+// directory, the files go straight into it under their names, and the project directory is not
+// created.
 class PlanRunner {
  public:
-  PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host)
-      : plan_(plan), platform_(platform), host_(host) {}
+  PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host, const std::string* staging = nullptr)
+      : plan_(plan), platform_(platform), host_(host), staging_(staging) {}
 
   bool run() {
     for (const PlanStep& step : plan_.steps) {
       if (!carryOut(step)) {
         host_.appendLog(std::string(kErrorLinePrefix) + plan_.projectDirectory);
+        ended_ = true;
         return false;
       }
     }
     return !copyFailed_;
   }
+  bool ended() const { return ended_; }
 
  private:
   // False when the run ends with this step.
@@ -41,7 +45,7 @@ class PlanRunner {
         host_.reportBesideLog(step.text);
         return true;
       case PlanStep::Kind::ForceDirectory:
-        ForceProjectDirectory(platform_, step.text, &host_);
+        if (staging_ == nullptr) ForceProjectDirectory(platform_, step.text, &host_);
         return true;
       case PlanStep::Kind::WriteFile:
         return writeFile(step.text, step.detail);
@@ -54,14 +58,21 @@ class PlanRunner {
     return false;
   }
 
+  // Where a file of the project directory is written: at its path, or under its name in the
+  // staging directory.
+  std::string placeOf(const std::string& path) const {
+    return staging_ == nullptr ? path : *staging_ + path.substr(plan_.projectDirectory.size());
+  }
+
   bool writeFile(const std::string& path, const std::string& bytes) {
-    if (platform_.writeFile(path, bytes)) return true;
+    const bool written = staging_ == nullptr ? platform_.writeFile(path, bytes) : platform_.writeNewFile(placeOf(path), bytes);
+    if (written) return true;
     host_.reportBesideLog(failureLine("write", path, platform_));
     return false;
   }
 
   void copyFile(const std::string& from, const std::string& to) {
-    if (platform_.copyFile(from, to)) return;
+    if (staging_ == nullptr ? platform_.copyFile(from, to) : platform_.copyNewFile(from, placeOf(to))) return;
     // A copy that failed is reported, and the walk goes on with the next entry.
     host_.reportBesideLog(failureLine("copy " + from + " to", to, platform_));
     host_.appendLog(std::string(kErrorLinePrefix) + to);
@@ -71,13 +82,21 @@ class PlanRunner {
   const TemplateRunPlan& plan_;
   Platform& platform_;
   Host& host_;
+  const std::string* staging_;
   bool copyFailed_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace
 
 bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
   return PlanRunner(plan, platform, host).run();
+}
+
+bool CarryOutPlanInto(const TemplateRunPlan& plan, const std::string& staging, Platform& platform, Host& host) {
+  PlanRunner runner(plan, platform, host, &staging);
+  runner.run();
+  return !runner.ended();
 }
 
 void ForceProjectDirectory(Platform& platform, const std::string& path, Host* host) {

@@ -43,6 +43,15 @@ struct TemplateRunPlan {
 // the run logged no error line.
 bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
 
+// Carries out the plan of a project directory that is not there yet into `staging`, a staging
+// directory made beside it (Platform::createStagingDirectory), with the same log lines, messages
+// and reports as CarryOutPlan, each naming the file at its place in the project directory. Every
+// file of the plan must be directly in the project directory; each is written straight into the
+// staging directory under its name (Platform::writeNewFile, copyNewFile), and the project
+// directory itself is not created. True when the run went to its end (a failed copy, reported,
+// does not end it); false when it ended with its error line.
+bool CarryOutPlanInto(const TemplateRunPlan& plan, const std::string& staging, Platform& platform, Host& host);
+
 // Creates the path and every missing parent directory; a directory that cannot be created is
 // passed over (a missing project directory shows up as the failure of the first file written).
 // With a host, each directory that could not be created for another reason than being there

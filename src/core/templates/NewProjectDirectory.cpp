@@ -1,0 +1,59 @@
+#include "templates/NewProjectDirectory.h"
+
+#include <memory>
+#include <set>
+
+#include "base/Paths.h"
+#include "base/StagingFileName.h"
+#include "templates/Messages.h"
+
+namespace vlm {
+namespace {
+
+// Whether every file the plan writes is directly in the project directory, and written once.
+bool writesEachFileOnceDirectlyInside(const TemplateRunPlan& plan) {
+  const std::string& directory = plan.projectDirectory;
+  std::set<std::string_view> written;
+  for (const PlanStep& step : plan.steps) {
+    if (step.kind != PlanStep::Kind::WriteFile && step.kind != PlanStep::Kind::CopyFile) continue;
+    const std::string& path = step.text;
+    const bool inside = path.size() > directory.size() + 1 && path.starts_with(directory) &&
+                        path[directory.size()] == kPathSeparator &&
+                        path.find(kPathSeparator, directory.size() + 1) == std::string::npos;
+    if (!inside || !written.insert(path).second) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host) {
+  const std::string& directory = plan.projectDirectory;
+  const std::string parent = parentPath(directory);
+  if (parent.empty() || platform.nameTaken(directory) || !writesEachFileOnceDirectlyInside(plan)) return false;
+  if (platform.directoryExists(parent)) {
+    removeLeftoverStagingDirectories(platform, parent);
+  } else {
+    ForceProjectDirectory(platform, parent);  // a parent made now holds no leftovers
+  }
+  std::unique_ptr<StagingDirectory> staging = platform.createStagingDirectory(directory);
+  if (!staging) return false;
+  const std::string stagingPath = staging->path();
+  if (CarryOutPlanInto(plan, stagingPath, platform, host)) {
+    if (platform.moveStagingDirectory(*staging, directory)) return true;
+    const std::string reason = platform.lastFailureReason();
+    host.reportBesideLog("cannot create directory " + directory + (reason.empty() ? "" : ": " + reason));
+    host.appendLog(std::string(kErrorLinePrefix) + directory);
+  }
+  staging.reset();  // given up, it is a leftover like any other
+  platform.removeLeftoverDirectory(stagingPath);
+  return true;
+}
+
+void removeLeftoverStagingDirectories(Platform& platform, const std::string& directory) {
+  for (const std::string& name : platform.listDirectory(directory)) {
+    if (isStagingFileName(name)) platform.removeLeftoverDirectory(joinPath(directory, name));
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,28 @@
+#pragma once
+// A project directory that is not there yet, made whole: its files are written into a hidden
+// staging directory beside it, which then takes the project directory's name in one step. A run
+// killed on the way leaves no project directory, only the hidden one, which a later run removes.
+#include <string>
+
+#include "base/Host.h"
+#include "base/Platform.h"
+#include "templates/TemplatePlan.h"
+
+namespace vlm {
+
+// Carries out the plan of a project directory that is not there yet as a whole: its missing
+// parents are created, the staging directories killed runs left beside it are removed, and the
+// plan is carried out into a fresh staging directory (CarryOutPlanInto) that is then moved to the
+// project directory's name. A run that ends with its error line moves nothing; so does one whose
+// directory appeared meanwhile, which is reported beside the log ("cannot create directory ...")
+// and followed by the error line, with nothing of it replaced. Either way the staging directory is
+// removed. False, having written nothing, when something is at the directory's name, a file of
+// the plan is not directly in it or is written twice, or no staging directory can be made: the
+// caller then writes file by file.
+bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host);
+
+// Removes the staging directories that killed runs left in `directory`: the entries with the
+// staging form's name, as Platform::removeLeftoverDirectory allows.
+void removeLeftoverStagingDirectories(Platform& platform, const std::string& directory);
+
+}  // namespace vlm
