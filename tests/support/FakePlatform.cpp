@@ -2,6 +2,7 @@
 
 #include "base/Guid.h"
 #include "base/Paths.h"
+#include "base/StagingFileName.h"
 
 namespace vlm::test {
 
@@ -162,6 +163,91 @@ std::unique_ptr<DirectoryHold> FakePlatform::holdDirectory(const std::string& pa
   };
   heldElsewhere.erase(path);  // the other run has finished: the wait is over
   return std::make_unique<Hold>(held, path);
+}
+
+namespace {
+
+bool isBelow(const std::string& path, const std::string& directory) {
+  return path.size() > directory.size() && path.compare(0, directory.size(), directory) == 0 &&
+         path[directory.size()] == kPathSeparator;
+}
+
+}  // namespace
+
+std::unique_ptr<StagingDirectory> FakePlatform::createStagingDirectory(const std::string& target) {
+  if (!stagesNewDirectories) return nullptr;
+  // Filled while it lives, in the platform's record.
+  class Staging final : public StagingDirectory {
+   public:
+    Staging(std::set<std::string>& filled, std::string path) : StagingDirectory(std::move(path)), filled_(filled) {
+      filled_.insert(this->path());
+    }
+    ~Staging() override { filled_.erase(path()); }
+
+   private:
+    std::set<std::string>& filled_;
+  };
+  const std::string path = stagingPathBeside(target);
+  if (!createDirectory(path)) return nullptr;
+  return std::make_unique<Staging>(stagingFilled, path);
+}
+
+bool FakePlatform::writeNewFile(const std::string& path, std::string_view bytes) {
+  if (fileExists(path)) {
+    lastFailure = "File exists";
+    return false;
+  }
+  return writeFile(path, bytes);
+}
+
+bool FakePlatform::copyNewFile(const std::string& from, const std::string& to) {
+  if (fileExists(to)) {
+    lastFailure = "File exists";
+    return false;
+  }
+  return copyFile(from, to);
+}
+
+bool FakePlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
+  if (appearingDirectories.count(target) != 0) addDirectory(target);
+  if (fileExists(target) || !directoryExists(staging.path())) {
+    lastFailure = "File exists";
+    return false;
+  }
+  const std::string& from = staging.path();
+  const auto moved = [&](const std::string& path) { return target + path.substr(from.size()); };
+  std::map<std::string, std::string> movedFiles;
+  for (auto it = files.begin(); it != files.end();) {
+    if (!isBelow(it->first, from)) {
+      ++it;
+      continue;
+    }
+    movedFiles[moved(it->first)] = std::move(it->second);
+    it = files.erase(it);
+  }
+  files.merge(movedFiles);
+  std::set<std::string> movedDirectories;
+  for (auto it = directories.begin(); it != directories.end();) {
+    if (*it != from && !isBelow(*it, from)) {
+      ++it;
+      continue;
+    }
+    movedDirectories.insert(moved(*it));
+    it = directories.erase(it);
+  }
+  directories.merge(movedDirectories);
+  return true;
+}
+
+bool FakePlatform::removeLeftoverDirectory(const std::string& path) {
+  removeRequests.push_back(path);
+  if (!directoryExists(path) || stagingFilled.count(path) != 0 || heldElsewhere.count(path) != 0) return false;
+  for (const std::string& file : filesBelow(path)) {
+    if (othersFiles.count(file) == 0) files.erase(file);
+  }
+  if (!listDirectory(path).empty()) return false;
+  directories.erase(path);
+  return true;
 }
 
 }  // namespace vlm::test

@@ -56,6 +56,19 @@ class FakePlatform : public Platform {
   bool removeLeftoverFile(const std::string& path) override;
   std::string lastFailureReason() const override { return lastFailure; }
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
+  // Only with stagesNewDirectories; a staging directory lives in `directories` and, while its run
+  // fills it, in stagingFilled.
+  std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
+  // Fail when anything is at the name; else as writeFile and copyFile.
+  bool writeNewFile(const std::string& path, std::string_view bytes) override;
+  bool copyNewFile(const std::string& from, const std::string& to) override;
+  // Moves every file and directory below the staging directory, unless anything is at the target
+  // (after the appearingDirectories of the target appeared).
+  bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) override;
+  // Removes the files below the directory except othersFiles, and then the directory when nothing
+  // is left in it; a directory being filled (stagingFilled, heldElsewhere) stays whole. Each path
+  // asked is added to removeRequests.
+  bool removeLeftoverDirectory(const std::string& path) override;
 
   std::map<std::string, std::string> variables;
   std::string programDir = fakePath("/opt/Velmorand/VlmRecPluginSDK/Bin");
@@ -82,7 +95,15 @@ class FakePlatform : public Platform {
   std::set<std::string> held;
   std::vector<std::pair<std::string, bool>> holdRequests;
   // Directories another run holds: a hold that does not wait is refused, one that waits is given.
+  // A staging directory in it is being filled by another run.
   std::set<std::string> heldElsewhere;
+  // Whether new directories are made whole (createStagingDirectory gives one). Off by default, so
+  // that the faults injected at a file's path reach its write.
+  bool stagesNewDirectories = false;
+  // Staging directories this run is filling.
+  std::set<std::string> stagingFilled;
+  // Directories another program creates just before a staging directory is moved to them.
+  std::set<std::string> appearingDirectories;
 };
 
 // Collects the log and the messages a run produces.

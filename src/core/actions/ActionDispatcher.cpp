@@ -1,5 +1,7 @@
 #include "actions/ActionDispatcher.h"
 
+#include <optional>
+
 #include "actions/ActionCatalog.h"
 #include "base/Text.h"
 
@@ -20,6 +22,11 @@ static_assert(kBannerStars.size() == 89 && kBannerBlank.size() == 89 && kBannerT
 constexpr std::size_t kCppMethodSize = 600;
 constexpr std::size_t kDelphiMethodSize = 900;
 constexpr std::size_t kDeclarationSize = 160;
+
+// The C++ include line of the actions, at every "{actionInclude}" of the main source.
+void putActionInclude(std::string& mainSource) {
+  replaceAllIn(mainSource, "{actionInclude}", "#include \"PluginActions.h\"");
+}
 
 bool hasDateTimeParameter(const ActionEntry& entry) {
   for (const ActionParameter& parameter : entry.parameters)
@@ -58,7 +65,7 @@ void appendDelphiImplementation(std::string& out, std::string_view name, const A
 void appendActionMethods(std::string& methods, const std::vector<std::string>& actions, std::string_view prefix,
                          bool isDelphi, std::string& mainSource, std::string& declarations) {
   if (!isDelphi) {
-    replaceAllIn(mainSource, "{actionInclude}", "#include \"PluginActions.h\"");
+    putActionInclude(mainSource);
     for (const std::string& name : actions) {
       if (const ActionEntry* entry = FindAction(name)) appendActionCppHandler(methods, *entry, prefix);
       methods += "\r\n\r\n";
@@ -83,6 +90,20 @@ void appendActionMethods(std::string& methods, const std::vector<std::string>& a
     appendDelphiImplementation(methods, actions[i], entries[i], prefix, callLabel, head);
 }
 
+// The dispatcher texts of both lists, generated.
+ActionDispatcherTexts generateDispatcher(const std::vector<std::string>& localActions,
+                                         const std::vector<std::string>& hookedActions, bool isDelphi,
+                                         std::string& mainSource);
+
+// The texts last generated for each language and the lists they were generated for: a batch asks
+// for the same dispatcher for several targets in a row, and with every action ticked each is a few
+// hundred kilobytes of text.
+struct RememberedDispatcher {
+  std::vector<std::string> localActions;
+  std::vector<std::string> hookedActions;
+  ActionDispatcherTexts texts;
+};
+
 }  // namespace
 
 std::string GenerateActionMethods(const std::vector<std::string>& actions, std::string_view prefix, bool isDelphi,
@@ -96,6 +117,23 @@ std::string GenerateActionMethods(const std::vector<std::string>& actions, std::
 ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& localActions,
                                                const std::vector<std::string>& hookedActions, bool isDelphi,
                                                std::string& mainSource) {
+  if (localActions.empty() && hookedActions.empty()) return {};
+  thread_local std::optional<RememberedDispatcher> remembered[2];  // C++, Delphi
+  std::optional<RememberedDispatcher>& last = remembered[isDelphi ? 1 : 0];
+  if (last && last->localActions == localActions && last->hookedActions == hookedActions) {
+    if (!isDelphi) putActionInclude(mainSource);
+    return last->texts;
+  }
+  ActionDispatcherTexts texts = generateDispatcher(localActions, hookedActions, isDelphi, mainSource);
+  last = RememberedDispatcher{localActions, hookedActions, texts};
+  return texts;
+}
+
+namespace {
+
+ActionDispatcherTexts generateDispatcher(const std::vector<std::string>& localActions,
+                                         const std::vector<std::string>& hookedActions, bool isDelphi,
+                                         std::string& mainSource) {
   const bool hasLocal = !localActions.empty();
   const bool hasHooked = !hookedActions.empty();
   ActionDispatcherTexts texts;
@@ -137,5 +175,7 @@ ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& l
   classText += joinCrLf({"end;", ""});
   return texts;
 }
+
+}  // namespace
 
 }  // namespace vlm
