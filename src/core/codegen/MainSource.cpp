@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actions/ActionDispatcher.h"
@@ -148,7 +149,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   }
   if (isDelphi || !c.hasActions) actionInclude.clear();
 
-  const std::string actionCode = actions.actionCode + (isDelphi ? delphiInstanceCode(c) : std::string());
+  std::string actionCode = std::move(actions.actionCode);  // a few hundred kilobytes with every action
+  if (isDelphi) actionCode += delphiInstanceCode(c);
   std::vector<PlaceholderValue> values = {
       {"{devprop}", deviceProperties},
       {"{binDir}", binDir},
