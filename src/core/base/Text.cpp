@@ -77,8 +77,12 @@ std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderV
     }
     return nullptr;
   };
+  // Room for every value once: a value of a few hundred kilobytes (the action code) then goes in
+  // without the text being moved to a larger buffer half-way.
+  std::size_t valuesSize = 0;
+  for (const PlaceholderValue& row : values) valuesSize += row.value.size();
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + valuesSize);
   std::size_t pos = 0;
   for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at)) {
     const PlaceholderValue* row = placeholderAt(at);
