@@ -5,10 +5,12 @@
 #
 #   fpc-i386-compiler.sh OUTPUT_DIR          (writes OUTPUT_DIR/ppcross386)
 #
-# The compiler's make files need the whole source tree of Free Pascal; the compiler builds
-# straight from its sources as they would build it: its message texts first (msg2inc from the
-# message file that the installed compiler uses), then pp.pas with the defines and source
-# directories of the i386 code generator.
+# The package holds the compiler's Makefile.fpc but not the make file made from it, nor the
+# message texts (msgtxt.inc) that the make file would write; the compiler builds straight from
+# its sources as the make file would build it: the message texts first (msg2inc on the message
+# file of the installed compiler), then pp.pas with the defines and source directories of the
+# i386 code generator. The installed compiler builds these with its own settings (fpc.cfg),
+# which find its Linux units.
 set -euo pipefail
 
 out="${1:?usage: fpc-i386-compiler.sh OUTPUT_DIR}"
