@@ -464,14 +464,22 @@ while read -r line; do
     missing=$((missing + 1))
   fi
 done <"$here/expected/$variant.txt"
+wrong_handlers=0
 # In the all-actions run every handler printed exactly what the host sent it, in the order sent
 if [[ "$variant" == all-actions* ]]; then
   grep '^plugin handler ' "$work/host-output.lf.txt" | sed 's/[ \t]*$//' >"$work/handlers-received.txt" || true
-  if ! diff "$work/proof-actions/expected-handlers.txt" "$work/handlers-received.txt" >"$work/handlers.diff"; then
-    echo "the handlers did not receive what the host sent (< sent, > received by the handler):" >&2
-    grep '^[<>]' "$work/handlers.diff" | head -n 20 >&2
-    echo "($(grep -c '^<' "$work/handlers.diff") of $(wc -l <"$work/proof-actions/expected-handlers.txt") handler lines differ; all in $work/handlers.diff)" >&2
-    missing=$((missing + 1))
+  if ! cmp -s "$work/proof-actions/expected-handlers.txt" "$work/handlers-received.txt"; then
+    echo "the handlers did not receive what the host sent:" >&2
+    awk 'FNR == NR { sent[FNR] = $0; count = FNR; next }
+         { received[FNR] = $0; got = FNR }
+         END {
+           for (i = 1; i <= (count > got ? count : got); ++i)
+             if (sent[i] != received[i] && ++wrong <= 5)
+               printf "  sent:     %s\n  received: %s\n", sent[i], received[i]
+           printf "%d of %d handler lines differ (%d received)\n", wrong, count, got
+         }' "$work/proof-actions/expected-handlers.txt" "$work/handlers-received.txt" >&2
+    echo "(the host's output: $work/host-output.txt)" >&2
+    wrong_handlers=1
   fi
 fi
 if ((missing > 0)); then
@@ -479,4 +487,5 @@ if ((missing > 0)); then
   cat "$work/host-output.lf.txt" >&2
   fail "$missing expectations not met"
 fi
+((wrong_handlers == 0)) || fail "the handlers did not receive what the host sent"
 echo "plugin-proof ($platform $target $variant): built, exports checked, ran in the host"
