@@ -146,16 +146,63 @@ public:
     }
 
     // The optional arguments: a pointer, null when the action left the parameter out
-    template <class T> ProofReport& Int(const char* name, const T* value) { return value ? Int(name, *value) : None(name); }
-    ProofReport& Number(const char* name, const double* value) { return value ? Number(name, *value) : None(name); }
-    ProofReport& Bool(const char* name, const bool* value) { return value ? Bool(name, *value) : None(name); }
-    template <class T> ProofReport& Guid(const char* name, const T* value) { return value ? Guid(name, *value) : None(name); }
-    template <class T> ProofReport& Time(const char* name, const T* value) { return value ? Time(name, *value) : None(name); }
-    template <class T> ProofReport& Channel(const char* name, const T* value) { return value ? Channel(name, *value) : None(name); }
-    template <class T> ProofReport& Resource(const char* name, const T* value) { return value ? Resource(name, *value) : None(name); }
-    template <class T> ProofReport& EventType(const char* name, const T* value) { return value ? EventType(name, *value) : None(name); }
-    template <class T> ProofReport& Rect(const char* name, const T* value) { return value ? Rect(name, *value) : None(name); }
-    template <class T> ProofReport& VideoResult(const char* name, const T* value) { return value ? VideoResult(name, *value) : None(name); }
+    template <class T>
+    ProofReport& Int(const char* name, const T* value)
+    {
+        return value ? Int(name, *value) : None(name);
+    }
+
+    ProofReport& Number(const char* name, const double* value)
+    {
+        return value ? Number(name, *value) : None(name);
+    }
+
+    ProofReport& Bool(const char* name, const bool* value)
+    {
+        return value ? Bool(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& Guid(const char* name, const T* value)
+    {
+        return value ? Guid(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& Time(const char* name, const T* value)
+    {
+        return value ? Time(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& Channel(const char* name, const T* value)
+    {
+        return value ? Channel(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& Resource(const char* name, const T* value)
+    {
+        return value ? Resource(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& EventType(const char* name, const T* value)
+    {
+        return value ? EventType(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& Rect(const char* name, const T* value)
+    {
+        return value ? Rect(name, *value) : None(name);
+    }
+
+    template <class T>
+    ProofReport& VideoResult(const char* name, const T* value)
+    {
+        return value ? VideoResult(name, *value) : None(name);
+    }
 
     void End()
     {
@@ -178,7 +225,9 @@ private:
     {
         char digits[24];
         int count = 0;
-        unsigned long long magnitude = value < 0 ? 0 - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        unsigned long long magnitude = static_cast<unsigned long long>(value);
+        if (value < 0)
+            magnitude = 0 - magnitude;
         do
         {
             digits[count++] = static_cast<char>('0' + magnitude % 10);

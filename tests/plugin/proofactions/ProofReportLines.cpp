@@ -14,6 +14,8 @@ constexpr std::array<std::string_view, 14> kCppMethods = {
 constexpr std::array<std::string_view, 14> kDelphiProcedures = {
     "ProofInt", "ProofInt", "ProofFloat", "ProofBool", "ProofGuid", "ProofWide", "ProofAnsi", "ProofTime",
     "ProofChannel", "ProofResource", "ProofEventType", "ProofRect", "ProofVideoResult", "ProofInt"};
+static_assert(kCppMethods.size() == static_cast<std::size_t>(BaseType::SdkType) + 1, "one row per base type");
+static_assert(kDelphiProcedures.size() == kCppMethods.size(), "one row per base type");
 
 bool isText(BaseType type) { return type == BaseType::WideString || type == BaseType::AnsiString; }
 

@@ -82,6 +82,7 @@ constexpr std::array<Maker, 14> kMakers = {
     // Enumerations: ordinal 1 or 2 (every enumeration of the SDK has at least three members)
     [](unsigned s) { return same("enum", std::to_string(1 + s % 2)); },
 };
+static_assert(kMakers.size() == static_cast<std::size_t>(BaseType::SdkType) + 1, "one row per base type");
 
 }  // namespace
 
