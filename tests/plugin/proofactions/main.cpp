@@ -5,7 +5,8 @@
 // DIR/actions.txt            the test host's action script: every action of the catalog, first
 //                            as local action, then as hooked action, with a value for every
 //                            parameter; optional parameters given in one form and left out in
-//                            the other, alternating
+//                            the other, alternating (left out: of the kind none in the local
+//                            form, not listed in the hooked form)
 // DIR/expected-handlers.txt  the line each handler has to print for it, in the same order
 // DIR/reports-cpp.txt        per handler (local and hooked) its name, a tab and the report line
 // DIR/reports-delphi.txt     that the proof writes into its body, in C++ and in Delphi
@@ -59,7 +60,9 @@ void writeAction(Outputs& out, const ActionEntry& entry, bool hooked, unsigned& 
       value = vlm::proof::bufferOf(serial++);
     else
       value = vlm::proof::valueOf(parameter.baseType, serial++);
-    line += " " + std::string(parameter.name) + "=" + value.script;
+    // Left out: with the kind none in the local form, not listed at all in the hooked form
+    if (!(hooked && value.script == vlm::proof::noValue().script))
+      line += " " + std::string(parameter.name) + "=" + value.script;
     shown += " a" + std::string(parameter.name) + "=" + value.shown;
   }
   out.script << line << '\n';
