@@ -27,7 +27,8 @@ else
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 # PluginFormTestWin32: the SDK's Win32 test host Bin/PluginFormTest.exe, the host of the C++ plugins
-cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest PluginFormTestWin32
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm_sdk_tree PluginFormTest PluginFormTestWin32 \
+  vlm-proof-actions
 
 work="$build_dir/plugin-check"
 sdk="$build_dir/VlmRecPluginSDK"
@@ -69,7 +70,8 @@ run_one() {  # run_one TARGET VARIANT
   local log="$work/windows/$1/$2.log"
   mkdir -p "$(dirname "$log")"
   if bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
-       --vlm-create "$sdk/Bin/vlm-create" --host "$windows_host" \
+       --vlm-create "$sdk/Bin/vlm-create" --proof-actions "$build_dir/tests/plugin/vlm-proof-actions" \
+       --host "$windows_host" \
        --work "$work/windows/$1/$2" --fpc "$fpc" --fpc-units "$fpc_units" \
        --object-cache "$work/windows/sdk-objects" >"$log" 2>&1; then
     tail -n 1 "$log"
@@ -79,7 +81,7 @@ run_one() {  # run_one TARGET VARIANT
   fi
 }
 export -f run_one
-export work sdk windows_host fpc fpc_units
+export work sdk build_dir windows_host fpc fpc_units
 
 rm -f "$work/windows/failed.txt"
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$@"' run_one
