@@ -1,5 +1,7 @@
 #include "update/FileUpdate.h"
 
+#include <utility>
+
 #include "merge/FileMerge.h"
 #include "templates/Messages.h"
 
@@ -32,19 +34,19 @@ bool developersVersionGoes(const PlannedFile& file, UpdateRule rule) {
 
 }  // namespace
 
-PlannedFile judgeFile(std::string path, const std::optional<std::string>& current, bool readable,
+PlannedFile judgeFile(std::string path, std::optional<std::string> current, bool readable,
                       const std::optional<std::string>& base, std::string generated) {
   PlannedFile file;
   file.path = std::move(path);
   file.currentReadable = readable;
   file.change = changeWithoutMerge(current, readable, base, generated);
-  if (current) file.current = *current;
+  if (current) file.current = std::move(*current);
   if (file.change == FileChange::Merged) {
-    MergeResult merge = mergeGeneratedFile(file.path, *base, *current, generated);
+    MergeResult merge = mergeGeneratedFile(file.path, *base, file.current, generated);
     file.merged = std::move(merge.merged);
     file.conflicts = std::move(merge.conflicts);
     if (!file.conflicts.empty()) file.change = FileChange::Conflict;
-    else if (file.merged == *current) file.change = FileChange::Kept;
+    else if (file.merged == file.current) file.change = FileChange::Kept;
   }
   file.generated = std::move(generated);
   return file;

@@ -1,6 +1,7 @@
 #include "update/PlanUpdate.h"
 
 #include <map>
+#include <utility>
 
 #include "base/Paths.h"
 #include "templates/Messages.h"
@@ -43,7 +44,10 @@ std::optional<std::string> generatedBy(const PlanStep& step, const Platform& pla
 
 PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const ProjectRecord* record, bool keepsBases) {
   const std::string& path = step.text;
-  const bool isFile = platform.fileExists(path) && !platform.directoryExists(path);
+  // Read first: a file that is there and readable, the usual case of a second run, needs no
+  // further look.
+  std::optional<std::string> current = platform.readFile(path);
+  const bool isFile = current.has_value() || (platform.fileExists(path) && !platform.directoryExists(path));
   if (!isFile && !keepsBases && step.kind == PlanStep::Kind::CopyFile) {
     // A new file copied without a record to keep: its bytes are the copy's business alone.
     PlannedFile file;
@@ -51,8 +55,7 @@ PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const Proj
     file.generatedKnown = false;
     return file;
   }
-  const std::optional<std::string> generated = generatedBy(step, platform);
-  const std::optional<std::string> current = isFile ? platform.readFile(path) : std::nullopt;
+  std::optional<std::string> generated = generatedBy(step, platform);
   std::optional<std::string> base;
   if (record != nullptr) {
     const auto known = record->files.find(fileNameIn(path));
@@ -65,7 +68,8 @@ PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const Proj
     file.generatedKnown = false;
     return file;
   }
-  return judgeFile(path, current, !isFile || current.has_value(), base, *generated);
+  const bool readable = !isFile || current.has_value();
+  return judgeFile(path, std::move(current), readable, base, std::move(*generated));
 }
 
 // The first free name for the developer's copy: NAME.orig, then NAME.orig2, NAME.orig3, ...
