@@ -6,12 +6,14 @@
 
 #include "base/Paths.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -59,11 +61,13 @@ std::optional<std::string> SystemPlatform::userName() const {
 
 std::vector<std::string> SystemPlatform::listDirectory(const std::string& path) const {
   std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator it(path, error);
-  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    names.push_back(it->path().filename().string());
+  DIR* directory = ::opendir(path.c_str());
+  if (directory == nullptr) return names;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
+  ::closedir(directory);
   std::sort(names.begin(), names.end());
   return names;
 }
