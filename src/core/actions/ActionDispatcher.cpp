@@ -114,19 +114,21 @@ std::string GenerateActionMethods(const std::vector<std::string>& actions, std::
   return methods;
 }
 
-ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& localActions,
-                                               const std::vector<std::string>& hookedActions, bool isDelphi,
-                                               std::string& mainSource) {
-  if (localActions.empty() && hookedActions.empty()) return {};
+const ActionDispatcherTexts& GenerateActionDispatcher(const std::vector<std::string>& localActions,
+                                                      const std::vector<std::string>& hookedActions, bool isDelphi,
+                                                      std::string& mainSource) {
+  static const ActionDispatcherTexts kNoTexts;
+  if (localActions.empty() && hookedActions.empty()) return kNoTexts;
   thread_local std::optional<RememberedDispatcher> remembered[2];  // C++, Delphi
   std::optional<RememberedDispatcher>& last = remembered[isDelphi ? 1 : 0];
   if (last && last->localActions == localActions && last->hookedActions == hookedActions) {
     if (!isDelphi) putActionInclude(mainSource);
     return last->texts;
   }
-  ActionDispatcherTexts texts = generateDispatcher(localActions, hookedActions, isDelphi, mainSource);
-  last = RememberedDispatcher{localActions, hookedActions, texts};
-  return texts;
+  last.reset();
+  last = RememberedDispatcher{localActions, hookedActions,
+                              generateDispatcher(localActions, hookedActions, isDelphi, mainSource)};
+  return last->texts;
 }
 
 namespace {

@@ -21,7 +21,9 @@ std::string GenerateActionMethods(const std::vector<std::string>& actions, std::
 
 // The dispatcher texts for the ticked actions of both lists (catalog names, in list order).
 // When neither list holds an action, nothing is generated and the main source stays as it is.
-ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& localActions,
+// The texts are the thread's own and stay until its next call: the same lists asked again in a
+// row (a batch asks for one dispatcher for several targets) get them without a new generation.
+const ActionDispatcherTexts& GenerateActionDispatcher(const std::vector<std::string>& localActions,
                                                const std::vector<std::string>& hookedActions, bool isDelphi,
                                                std::string& mainSource);
 

@@ -140,17 +140,20 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   const std::string requestCode = isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration);
   const std::string defaults = defaultsFunction(request, c);
 
-  ActionDispatcherTexts actions;
+  static const ActionDispatcherTexts kNoActions;
   // The dispatcher puts the C++ include line at "{actionInclude}": here, and then into the file.
   std::string actionInclude(kActionIncludePlaceholder);
-  if (c.hasActions) {
-    actions = GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi,
-                                       actionInclude);
-  }
+  const ActionDispatcherTexts& actions =
+      c.hasActions ? GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi, actionInclude)
+                   : kNoActions;
   if (isDelphi || !c.hasActions) actionInclude.clear();
 
-  std::string actionCode = std::move(actions.actionCode);  // a few hundred kilobytes with every action
-  if (isDelphi) actionCode += delphiInstanceCode(c);
+  // The action code (a few hundred kilobytes with every action) is only read, unless the Delphi
+  // instance callback follows it.
+  std::string_view actionCode = actions.actionCode;
+  const std::string instanceCallback = isDelphi ? delphiInstanceCode(c) : std::string();
+  const std::string actionCodeWithCallback = instanceCallback.empty() ? std::string() : actions.actionCode + instanceCallback;
+  if (!instanceCallback.empty()) actionCode = actionCodeWithCallback;
   std::vector<PlaceholderValue> values = {
       {"{devprop}", deviceProperties},
       {"{binDir}", binDir},
