@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -88,7 +89,9 @@ class TemplateWalk {
   bool fillTextFile(const std::string& name, const std::string& newName,
                     const std::function<std::string(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
-  std::string chooseProjectGuid(const std::vector<std::string>& entries) const;
+  std::string chooseProjectGuid(const std::vector<std::string>& entries);
+  // The bytes of a template file, read once: the GUID's choice reads the project files first.
+  std::optional<std::string> readTemplate(const std::string& name);
 
   const GenerationContext& context_;
   const TemplateInfo& info_;
@@ -101,6 +104,7 @@ class TemplateWalk {
   std::string templateDir_;
   std::string projectNameInUse_;
   std::string projectGuid_;  // one per generated project, the same in all its files
+  std::map<std::string, std::string> templatesRead_;  // read while choosing the GUID, not yet used
 };
 
 TemplateRunPlan TemplateWalk::run() {
@@ -136,20 +140,31 @@ TemplateRunPlan TemplateWalk::run() {
   return std::move(plan_);
 }
 
-std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entries) const {
+std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entries) {
   if (guidChoice_.recorded) return *guidChoice_.recorded;
   const Platform& platform = context_.platform;
   for (const std::string& name : entries) {
     // The GUID lives in the project file itself, never in a per-user file.
     if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
-    const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
-    if (!platform.fileExists(target)) continue;
-    const std::optional<std::string> existing = platform.readFile(target);
+    // Only a file whose template places the GUID can hold one (not the main source, say).
     const std::optional<std::string> templateText = platform.readFile(joinPath(templateDir_, name));
-    if (!existing || !templateText) continue;
+    if (!templateText) continue;
+    templatesRead_[name] = *templateText;
+    if (templateText->find(kProjectGuidPlaceholder) == std::string::npos) continue;
+    const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
+    const std::optional<std::string> existing = platform.readFile(target);
+    if (!existing) continue;
     if (auto held = guidHeldAtPlaceholder(*templateText, *existing)) return *held;
   }
   return guidChoice_.fallback;
+}
+
+std::optional<std::string> TemplateWalk::readTemplate(const std::string& name) {
+  const auto read = templatesRead_.find(name);
+  if (read == templatesRead_.end()) return context_.platform.readFile(joinPath(templateDir_, name));
+  std::string bytes = std::move(read->second);
+  templatesRead_.erase(read);
+  return bytes;
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
@@ -213,7 +228,7 @@ bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newN
                                 const std::function<std::string(std::string)>& transform) {
   const std::string target = joinPath(plan_.projectDirectory, newName);
   recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
-  std::optional<std::string> bytes = context_.platform.readFile(joinPath(templateDir_, name));
+  std::optional<std::string> bytes = readTemplate(name);
   if (!bytes) return false;
   try {
     std::string text = transform(decodeAnsi(std::move(*bytes)));
