@@ -55,13 +55,18 @@ ProjectRequest everythingRequest() {
   return request;
 }
 
-// The main source of the batch's C++ and Delphi rows, with 2 x 353 handlers.
+// The main source of the batch's C++ and Delphi rows, with 2 x 353 handlers. Two requests that
+// differ by one hooked action take turns, so that each call generates its dispatcher anew (a call
+// with the action lists of the call before takes its dispatcher over, as in a batch).
 void GenerateMainSourceAllActions(benchmark::State& state, bool isDelphi, const char* templateFile) {
   const std::string templateText = decodeAnsi(readBytes(kSampleSdk / templateFile));
-  const ProjectRequest request = everythingRequest();
+  ProjectRequest requests[2] = {everythingRequest(), everythingRequest()};
+  requests[1].hookedActions.pop_back();
+  const ProjectRequest& request = requests[0];
   std::size_t bytes = 0;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    std::string source = GenerateMainSource(templateText, request, isDelphi, codeTemplates());
+    std::string source = GenerateMainSource(templateText, requests[turn++ % 2], isDelphi, codeTemplates());
     bytes = source.size();
     benchmark::DoNotOptimize(source);
   }
