@@ -236,11 +236,16 @@ form_check() {
   local objects fields events name value
   unit="${dfm%.dfm}.pas"
   [[ -f "$unit" ]] || unit="${dfm%.dfm}.h"
+  if [[ ! -f "$unit" ]]; then
+    echo "$dfm: no unit of the form beside it" >"$report"
+    return
+  fi
   objects="$(tr -d '\r' <"$dfm" | sed -n 's/^ \{2,\}object \([A-Za-z_][A-Za-z0-9_]*\): .*/\1/p' | sort)"
-  # The fields of the class: "Name : TType;" in Delphi, "TType* Name;" in C++, before its first method
+  # The fields of the class: "Name : TType;" in Delphi, "TType* Name;" in C++, before its first
+  # method (awk reads on to the end: an early exit would break the pipe, which pipefail reports)
   fields="$(tr -d '\r' <"$unit" |
-            awk '/= class\(TForm\)|class TPluginSettingsForm : public TForm/ { on = 1; next }
-                 on && /^ *(procedure |function |void |private|public)/ { exit }
+            awk '/= class\(TForm\)|class TPluginSettingsForm : public TForm/ { on = !done; next }
+                 on && /^ *(procedure |function |void |private|public)/ { on = 0; done = 1 }
                  on' |
             sed -n -e 's/^ *\([A-Za-z_][A-Za-z0-9_]*\) *: *T[A-Za-z]*; *$/\1/p' \
                    -e 's/^ *T[A-Za-z]* *\* *\([A-Za-z_][A-Za-z0-9_]*\); *$/\1/p' | sort)"
@@ -377,11 +382,16 @@ if [[ "$language" == delphi ]]; then
 fi
 
 printf '%s\n' "${files[@]}" | xargs -d '\n' -n 1 -P "$jobs" bash "$self" --compile-one "$language"
+# No dialog placeholder is left in any generated file
+while IFS= read -r file; do
+  echo "$file: a dialog placeholder is left: $(grep -o '{dialog[A-Za-z]*}' "$file" | head -n 1)" \
+    >"failures/$(printf '%s' "$file" | tr '/ ' '__')-placeholder.txt"
+done < <(grep -rl --exclude-dir=failures --exclude-dir=fpc-out '{dialog[A-Za-z]*}' . | sed 's|^\./||' | sort)
 forms=0
 while IFS= read -r dfm; do
   form_check "$dfm"
   forms=$((forms + 1))
-done < <(find . -name '*.dfm' -type f | sed 's|^\./||' | sort)
+done < <(find . -path ./fpc-out -prune -o -name '*.dfm' -type f -print | sed 's|^\./||' | sort)
 resources=0
 if [[ "$language" == cpp ]]; then
   for dir in "${managed_dialogs[@]}"; do managed_check "$dir"; done

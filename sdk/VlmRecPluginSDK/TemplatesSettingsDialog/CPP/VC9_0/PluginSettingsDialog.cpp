@@ -4,7 +4,7 @@
 #include "PluginSettingsDialog.h"
 
 #include <errno.h>
-#include <stdlib.h>
+#include <wchar.h>
 
 // Framework of this dialog: {frameworkType}
 
