@@ -122,7 +122,7 @@ namespace {projectname}
 
         void RefuseValue(TextBox^ edit, const wchar_t* name, String^ expected)
         {
-            MessageBox::Show(this, L"The setting \"" + gcnew String(name) + L"\" needs " + expected + L".", Text,
+            MessageBox::Show(this, String::Format(L"The setting \"{0}\" needs {1}.", gcnew String(name), expected), Text,
                              MessageBoxButtons::OK, MessageBoxIcon::Exclamation);
             DialogResult = Windows::Forms::DialogResult::None;
             edit->Focus();
