@@ -6,10 +6,12 @@
 #
 # Without --programs: what the programs, the tests and the checks need (GoogleTest, Google
 # Benchmark, Free Pascal, clang). With --programs: only what the programs need (the window,
-# vlm-create, the SDK's test host PluginFormTest), as scripts/sample.sh uses it.
+# vlm-create, the SDK's test host PluginFormTest for Linux and Win32), as scripts/sample.sh uses it.
 set -euo pipefail
+# g++-mingw-w64-i686-posix: the SDK's Win32 test host Bin/PluginFormTest.exe, which the generated
+# projects' debug settings start
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev
-                  libdtl-dev)
+                  libdtl-dev g++-mingw-w64-i686-posix)
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev fp-compiler clang libclang-rt-dev)
 packages=("${program_packages[@]}")
 if [[ ${1:-} == --programs ]]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: installs and builds only what the programs need (the window, vlm-create, the
-# sample SDK's tree and its test host PluginFormTest; no tests) into build-programs/, then creates
+# sample SDK's tree and its test host PluginFormTest, for Linux and as the Win32 Bin/PluginFormTest.exe
+# that the generated projects' debug settings start; no tests) into build-programs/, then creates
 # a sample plugin project and its dialog project from the bundled SDK into out/SamplePlugin,
 # printing the log. scripts/test.sh builds everything, the tests included, into build/.
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --programs
 build_dir=build-programs
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVLM_BUILD_TESTS=OFF > /dev/null
-cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm-project-creator PluginFormTest vlm_sdk_tree
+cmake --build "$build_dir" -j "$(nproc)" --target vlm-create vlm-project-creator PluginFormTest PluginFormTestWin32 vlm_sdk_tree
 # The generated project files find the SDK's headers and libraries through $(VLMSDKPATH): the
 # directory that holds VlmRecPluginSDK.
 export VLMSDKPATH="${VLMSDKPATH:-$PWD/$build_dir}"

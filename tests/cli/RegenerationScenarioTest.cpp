@@ -293,6 +293,29 @@ TEST_P(RegenerationScenarioTest, RenamedDeviceOverTheDevelopersNameIsAConflict) 
   EXPECT_NE(lineHolding(slurp(copyMain), "Garage"), "");
 }
 
+// A checkout with LF line ends (git's autocrlf, or the developer's editor): every text file of
+// the project turned into LF. The next change of the request merges into them, in LF.
+TEST_P(RegenerationScenarioTest, FilesTurnedIntoLfTakeTheGeneratorsChangeInLf) {
+  ASSERT_NO_FATAL_FAILURE(firstRun("--local-action ZoomIn"));
+  std::string mine = implementZoomIn();
+  mine.erase(mine.size() - 2, 1);  // the CR before the LF
+  for (const auto& [name, state] : snapshot(project)) {
+    if (name == kRecordName || state.bytes.find('\0') != std::string::npos) continue;
+    write(project / name, std::regex_replace(state.bytes, std::regex("\r\n"), "\n"));
+  }
+
+  const CliResult result = generateChecked("--local-action ZoomIn --local-action ZoomOut --serial-number SN42");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  for (const auto& [name, state] : snapshot(project)) {
+    if (name == kRecordName || state.bytes.find('\0') != std::string::npos) continue;
+    EXPECT_EQ(state.bytes.find('\r'), std::string::npos) << name << " has CR LF line ends";
+  }
+  const std::string text = slurp(mainSource());
+  EXPECT_EQ(lineCount(text, mine), 1);
+  EXPECT_NE(text.find("// Enter code to handle action ZoomOut\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("SN42"), std::string::npos) << text;
+}
+
 TEST_P(RegenerationScenarioTest, UntickedActionWithTheDevelopersCodeIsAConflict) {
   ASSERT_NO_FATAL_FAILURE(firstRun("--local-action ZoomIn"));
   const std::string mine = implementZoomIn();

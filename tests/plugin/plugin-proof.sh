@@ -3,30 +3,34 @@
 # project file describes, checks the library's exports and runs it in the SDK's test host.
 #
 #   plugin-proof.sh --platform linux|windows --target TARGET --variant NAME
-#                   --vlm-create PROGRAM --host PROGRAM [--host64 PROGRAM] --work DIR
-#                   [--fpc-units DIR] [--object-cache DIR]
+#                   --vlm-create PROGRAM --proof-actions PROGRAM --host PROGRAM --work DIR
+#                   [--fpc PROGRAM --fpc-units DIR] [--object-cache DIR]
 #
 # TARGET: the template directory of one of the ten targets (VC7_1, VC8_0, VC8_0_CPP_CLI, VC9_0,
 # VC9_0_CPP_CLI, BCB6, CB2009, Delphi7, Delphi2006, Delphi2009).
 # linux: the C++ sources with g++ into a shared library, run by the Linux host.
-# windows: C++ sources with MinGW-w64 into a 32-bit Windows DLL (i686, as every target's
-#   project builds it) run by the 32-bit PluginFormTest.exe (--host); Delphi sources with Free
-#   Pascal for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh; no i386
-#   compiler of Free Pascal is to be had here) run by the x64 host (--host64), under Wine
-#   (WINEPREFIX and friends come from the caller). The C++Builder projects, which have no module
+# windows: into a 32-bit Windows DLL (i386, as every target's project builds it) run by the
+#   32-bit PluginFormTest.exe (--host) under Wine (WINEPREFIX and friends come from the caller):
+#   C++ sources with MinGW-w64 i686, Delphi sources with the Free Pascal compiler for i386
+#   (--fpc: ppcross386 of fpc-i386-compiler.sh) and its Win32 run-time units (--fpc-units:
+#   those of fpc-win32-rtl.sh). The C++Builder projects, which have no module
 #   definition file, are built as C++Builder builds them: the entry functions marked dllexport
 #   and exported without the decoration of __stdcall (-Wl,--kill-at).
 # --object-cache: where the objects of the SDK's own C++ source are kept for the next plugin.
 #
 # The request is requests/NAME.json; a variant whose name starts with "all-actions" gets every
-# action of the catalog ticked as local and hooked action. The proof changes the generated
-# sources in one way only: into the handlers of the actions that the host sends (actions.txt)
-# it writes one line that prints what the handler received (ProofReport.h, ProofReport.pas), and
-# a Delphi main unit uses the unit ProofReport for it.
+# action of the catalog ticked as local and hooked action. --proof-actions is vlm-proof-actions,
+# which writes from the action catalog the report line of every handler and, for the
+# all-actions run, the host's action script (every action, local and hooked, a value for every
+# parameter) and the line each handler has to print. The proof changes the generated sources in
+# one way only: in every action handler the "Enter code" marker gives way to one line that
+# prints what the handler received (ProofReport.h, ProofReport.pas), and a Delphi main unit uses
+# the unit ProofReport for it. Other variants send the actions of actions.txt.
 #
 # The host's output then has to hold a line that ends with each line of expected/NAME.txt; a line
 # there that starts with "!" must not occur anywhere in the output, "cpp:" or "delphi:" in front limits a line to
-# plugins of that language, "#" starts a comment.
+# plugins of that language, "#" starts a comment. In the all-actions run the handlers' lines
+# must be exactly the expected ones, in the order the actions were sent.
 #
 # Everything goes below the work directory, which is emptied first; the host's output is
 # kept in host-output.txt. Exit 1 with the reason on stderr when anything fails.
@@ -37,7 +41,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 die() { echo "plugin-proof: $*" >&2; exit 2; }
 fail() { echo "plugin-proof ($platform $target $variant): $*" >&2; exit 1; }
 
-platform="" target="" variant="" vlm_create="" host="" host64="" work="" fpc_units="" object_cache=""
+platform="" target="" variant="" vlm_create="" host="" work="" fpc="" fpc_units="" object_cache=""
+proof_actions=""
 while (($#)); do
   case "$1" in
     --platform) platform="$2"; shift 2 ;;
@@ -45,10 +50,11 @@ while (($#)); do
     --variant) variant="$2"; shift 2 ;;
     --vlm-create) vlm_create="$2"; shift 2 ;;
     --host) host="$2"; shift 2 ;;
-    --host64) host64="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
+    --fpc) fpc="$2"; shift 2 ;;
     --fpc-units) fpc_units="$2"; shift 2 ;;
     --object-cache) object_cache="$2"; shift 2 ;;
+    --proof-actions) proof_actions="$2"; shift 2 ;;
     *) die "unknown argument $1" ;;
   esac
 done
@@ -59,6 +65,7 @@ request="$here/requests/$variant.json"
 [[ -x "$vlm_create" ]] || die "vlm-create not found: $vlm_create"
 [[ -f "$host" ]] || die "test host not found: $host"
 [[ -n "$work" ]] || die "--work is missing"
+[[ -x "$proof_actions" ]] || die "vlm-proof-actions not found: $proof_actions"
 
 # ---- The targets -------------------------------------------------------------------------------
 # template directory | compiler name of vlm-create | language | project file suffix
@@ -84,7 +91,8 @@ done
 [[ -n "$compiler_name" ]] || die "unknown target $target"
 [[ "$language" == cpp || "$platform" == windows ]] || die "Delphi plugins are built for windows only"
 if [[ "$language" == delphi ]]; then
-  [[ -f "$fpc_units/system.ppu" ]] || die "--fpc-units names no Free Pascal Win64 units: $fpc_units"
+  [[ -x "$fpc" ]] || die "--fpc names no Free Pascal compiler: $fpc"
+  [[ -f "$fpc_units/system.ppu" ]] || die "--fpc-units names no Free Pascal Win32 units: $fpc_units"
 fi
 
 # The bundled SDK beside the program: <sdk>/Bin/vlm-create; the projects name it as
@@ -118,27 +126,26 @@ project_file="${project_files[0]}"
 project_name="$(basename "$project_file" ".$project_suffix")"
 
 # ---- What the handlers report ------------------------------------------------------------------
-# action | C++ line | Delphi line, with HANDLER for the handler's name (On or OnHook and the
-# action's name) and the handler's parameters as the SDK's dispatcher declares them
-reports=(
-  "CustomAction|ProofReport(\"HANDLER\").Add(\"aInt\", static_cast<long long>(aInt)).Add(\"aString\", aString).End();|ProofReportLine('HANDLER: aInt=' + IntToStr(aInt) + ' aString=' + UTF8Encode(WideString(aString)));"
-  "NQR71Temperature|ProofReport(\"HANDLER\").Add(\"aTemperature\", static_cast<double>(aTemperature)).End();|ProofReportLine('HANDLER: aTemperature=' + FloatToStr(aTemperature));"
-  "SetLED|ProofReport(\"HANDLER\").Add(\"aLED\", static_cast<long long>(aLED)).Add(\"aState\", aState).End();|ProofReportLine('HANDLER: aLED=' + IntToStr(Ord(aLED)) + ' aState=' + LowerCase(BoolToStr(aState, true)));"
-)
+# vlm-proof-actions writes, from the action catalog, the report line of every handler (local and
+# hooked) in C++ and in Delphi, the action script of the all-actions run and what each handler
+# has to print for it
+"$proof_actions" "$work/proof-actions" || fail "vlm-proof-actions failed"
+if [[ "$language" == cpp ]]; then
+  report_table="$work/proof-actions/reports-cpp.txt" sources=("$project"/*.cpp)
+  head='PluginContinueMode[ \t]+On[A-Za-z0-9_]+'
+  marker_start='#pragma message("Enter code to handle action '
+else
+  report_table="$work/proof-actions/reports-delphi.txt" sources=("$project"/*.pas)
+  head='TActionDispatcher[.]On[A-Za-z0-9_]+'
+  marker_start="{\$Message Hint 'Enter code to handle action "
+fi
 
-# In each handler of the action, the "enter code" marker gives way to the report line (in the
-# file's own line ends). The handler's name comes from the last handler head above the marker:
+# In each handler, the "enter code" marker gives way to the handler's report line (in the file's
+# own line ends). The handler's name comes from the last handler head above the marker:
 # "PluginContinueMode OnX(" in C++, "TActionDispatcher.OnX(" in Delphi.
-insert_report() {  # insert_report FILE ACTION LINE
-  local file="$1" action="$2" line="$3" head marker
-  if [[ "$language" == cpp ]]; then
-    head='PluginContinueMode[ \t]+On[A-Za-z0-9_]+'
-    marker="#pragma message(\"Enter code to handle action $action\")"
-  else
-    head='TActionDispatcher[.]On[A-Za-z0-9_]+'
-    marker="{\$Message Hint 'Enter code to handle action $action'}"
-  fi
-  awk -v head="$head" -v marker="$marker" -v action="$action" -v report="$line" '
+insert_reports() {  # insert_reports FILE
+  awk -v head="$head" -v marker_start="$marker_start" '
+    FNR == NR { split($0, row, "\t"); report[row[1]] = substr($0, length(row[1]) + 2); next }
     match($0, head) {
       handler = substr($0, RSTART, RLENGTH)
       sub(/^.*[ \t.]/, "", handler)
@@ -147,26 +154,21 @@ insert_report() {  # insert_report FILE ACTION LINE
       cr = sub(/\r$/, "") ? "\r" : ""
       text = $0
       sub(/^[ \t]+/, "", text)
-      if (text == marker && (handler == "On" action || handler == "OnHook" action)) {
+      if (index(text, marker_start) == 1 && handler in report) {
         indent = substr($0, 1, length($0) - length(text))
-        text = report
-        gsub(/HANDLER/, handler, text)
-        print indent text cr
+        print indent report[handler] cr
       } else {
         print $0 cr
       }
-    }' "$file" >"$file.new"
-  mv "$file.new" "$file"
+    }' "$report_table" "$1" >"$1.new"
+  mv "$1.new" "$1"
 }
 
-for row in "${reports[@]}"; do
-  IFS='|' read -r action cpp_line delphi_line <<<"$row"
-  if [[ "$language" == cpp ]]; then
-    for source in "$project"/*.cpp; do insert_report "$source" "$action" "$cpp_line"; done
-  else
-    for source in "$project"/*.pas; do insert_report "$source" "$action" "$delphi_line"; done
-  fi
-done
+for source in "${sources[@]}"; do insert_reports "$source"; done
+# Every handler reports: no marker is left
+if unreported="$(grep -hF -- "$marker_start" "${sources[@]}" | head -n 3)" && [[ -n "$unreported" ]]; then
+  fail "handlers without a report line: $unreported"
+fi
 if [[ "$language" == delphi ]]; then
   # The unit that prints the report lines joins the main unit's uses clause
   sed -i -E 's/^uses /uses ProofReport, /' "$project/PluginMain.pas"
@@ -388,13 +390,13 @@ build_delphi() {
     local icon_script="$work/ide-resources.rc"
     : >"$icon_script"
     [[ ! -f "$project/PluginIcon.ico" ]] || echo 'MAINICON ICON "PluginIcon.ico"' >"$icon_script"
-    if ! output="$(cd "$project" && x86_64-w64-mingw32-windres -O res "$icon_script" \
+    if ! output="$(cd "$project" && i686-w64-mingw32-windres -O res "$icon_script" \
           -o "$project_name.res" 2>&1)"; then
       echo "$output" >&2
       fail "could not write the project's resource file"
     fi
   fi
-  if ! output="$(cd "$project" && "${VLM_PPCX64:-ppcx64}" -Twin64 -Px86_64 -Mdelphi -n -vew \
+  if ! output="$(cd "$project" && "$fpc" -Twin32 -Pi386 -Mdelphi -n -vew \
         -Fu"$fpc_units" "${units[@]}" -FU"$out" -FE"$work" "$project_name.dpr" 2>&1)"; then
     grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2
     fail "the plugin does not build"
@@ -414,24 +416,24 @@ if [[ "$platform" == linux ]]; then
   [[ "$exported" == PluginRequest ]] ||
     fail "the library must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
 else
-  objdump=i686-w64-mingw32-objdump
-  [[ "$language" == cpp ]] || objdump=x86_64-w64-mingw32-objdump
-  exported="$("$objdump" -p "$library" |
+  format="$(i686-w64-mingw32-objdump -f "$library" | sed -n 's/^.*file format //p')"
+  [[ "$format" == pei-i386 ]] || fail "the DLL must be a 32-bit (PE32, i386) one, it is: $format"
+  exported="$(i686-w64-mingw32-objdump -p "$library" |
               sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')"
   [[ "$exported" == PluginRequest ]] ||
     fail "the DLL must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
 fi
 
 # ---- Run in the test host ----------------------------------------------------------------------
+# The all-actions run sends every action of the catalog (vlm-proof-actions), the others the few
+# actions of actions.txt
 actions="$here/actions.txt"
+[[ "$variant" != all-actions* ]] || actions="$work/proof-actions/actions.txt"
 if [[ "$platform" == linux ]]; then
   run=(timeout 60 "$host" "$library" "$actions")
 else
   to_windows() { printf 'Z:%s' "${1//\//\\}"; }
-  run_host="$host"
-  [[ "$language" == cpp ]] || run_host="$host64"  # Free Pascal builds the Delphi plugins for x64
-  [[ -f "$run_host" ]] || die "no test host for this plugin: give --host64 for Delphi plugins"
-  run=(timeout 120 wine "$run_host" "$(to_windows "$library")" "$(to_windows "$actions")")
+  run=(timeout 120 wine "$host" "$(to_windows "$library")" "$(to_windows "$actions")")
 fi
 status=0
 (cd "$work" && "${run[@]}") >"$work/host-output.txt" 2>&1 || status=$?
@@ -460,9 +462,28 @@ while read -r line; do
     missing=$((missing + 1))
   fi
 done <"$here/expected/$variant.txt"
+wrong_handlers=0
+# In the all-actions run every handler printed exactly what the host sent it, in the order sent
+if [[ "$variant" == all-actions* ]]; then
+  grep '^plugin handler ' "$work/host-output.lf.txt" | sed 's/[ \t]*$//' >"$work/handlers-received.txt" || true
+  if ! cmp -s "$work/proof-actions/expected-handlers.txt" "$work/handlers-received.txt"; then
+    echo "the handlers did not receive what the host sent:" >&2
+    awk 'FNR == NR { sent[FNR] = $0; count = FNR; next }
+         { received[FNR] = $0; got = FNR }
+         END {
+           for (i = 1; i <= (count > got ? count : got); ++i)
+             if (sent[i] != received[i] && ++wrong <= 5)
+               printf "  sent:     %s\n  received: %s\n", sent[i], received[i]
+           printf "%d of %d handler lines differ (%d received)\n", wrong, count, got
+         }' "$work/proof-actions/expected-handlers.txt" "$work/handlers-received.txt" >&2
+    echo "(the host's output: $work/host-output.txt)" >&2
+    wrong_handlers=1
+  fi
+fi
 if ((missing > 0)); then
   echo "---- the host's output:" >&2
   cat "$work/host-output.lf.txt" >&2
   fail "$missing expectations not met"
 fi
+((wrong_handlers == 0)) || fail "the handlers did not receive what the host sent"
 echo "plugin-proof ($platform $target $variant): built, exports checked, ran in the host"

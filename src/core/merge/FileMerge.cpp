@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/Text.h"
+#include "merge/LineEnds.h"
 #include "merge/LineMerge.h"
 #include "merge/SectionMerge.h"
 #include "merge/XmlMerge.h"
@@ -36,6 +37,28 @@ MergeResult conflictOverWholeFile(std::string_view developer, std::string_view g
   return {std::string(developer), {conflict}};
 }
 
+MergeResult mergeText(std::string_view fileName, std::string_view base, std::string_view developer,
+                      std::string_view generated) {
+  if (developer == base || developer == generated) return {std::string(generated), {}};
+  if (generated == base) return {std::string(developer), {}};
+  std::optional<MergeResult> structured;
+  if (endsWithOneOf(fileName, kXmlFileEnds)) structured = mergeXml(base, developer, generated);
+  if (endsWithOneOf(fileName, kSectionFileEnds)) structured = mergeSections(base, developer, generated);
+  if (structured) return std::move(*structured);
+  return mergeLines(base, developer, generated);
+}
+
+// Whether the developer's file uses one kind of line end throughout and the generator's texts
+// another (or none), so that the three are compared in the developer's line ends.
+bool takesDevelopersLineEnds(LineEndStyle developer, std::string_view base, std::string_view generated) {
+  if (developer != LineEndStyle::Lf && developer != LineEndStyle::CrLf) return false;
+  const LineEndStyle baseStyle = lineEndStyleOf(base);
+  const LineEndStyle generatedStyle = lineEndStyleOf(generated);
+  if (baseStyle == LineEndStyle::Mixed || generatedStyle == LineEndStyle::Mixed) return false;
+  return (baseStyle != LineEndStyle::None && baseStyle != developer) ||
+         (generatedStyle != LineEndStyle::None && generatedStyle != developer);
+}
+
 }  // namespace
 
 MergeResult mergeGeneratedFile(std::string_view fileName, std::string_view base, std::string_view developer,
@@ -43,11 +66,9 @@ MergeResult mergeGeneratedFile(std::string_view fileName, std::string_view base,
   if (developer == base || developer == generated) return {std::string(generated), {}};
   if (generated == base) return {std::string(developer), {}};
   if (!isText(base) || !isText(developer) || !isText(generated)) return conflictOverWholeFile(developer, generated);
-  std::optional<MergeResult> structured;
-  if (endsWithOneOf(fileName, kXmlFileEnds)) structured = mergeXml(base, developer, generated);
-  if (endsWithOneOf(fileName, kSectionFileEnds)) structured = mergeSections(base, developer, generated);
-  if (structured) return std::move(*structured);
-  return mergeLines(base, developer, generated);
+  const LineEndStyle developerStyle = lineEndStyleOf(developer);
+  if (!takesDevelopersLineEnds(developerStyle, base, generated)) return mergeText(fileName, base, developer, generated);
+  return mergeText(fileName, withLineEnds(base, developerStyle), developer, withLineEnds(generated, developerStyle));
 }
 
 }  // namespace vlm
