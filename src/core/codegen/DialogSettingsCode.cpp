@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view kNoSettingsText = "This plugin declares no settings.";
 
+// The comment line that opens each part of the code
+constexpr std::string_view kReadsComment =
+    "Each declared setting, read with its type; the default value stands where the host has none";
+constexpr std::string_view kChecksComment =
+    "Every number is checked before anything is written: one that does not parse keeps the dialog open";
+constexpr std::string_view kWritesComment = "Each declared setting, written with its type";
+
 enum class SettingType { Integer, Double, String };
 
 SettingType typeOf(const GridRow& row) {
@@ -166,6 +173,8 @@ const FrameworkTable kTables[] = {
      "{dialogSettingObjects}"},
 };
 
+static_assert(std::size(kTables) == 4, "one table per framework");
+
 const FrameworkTable& tableOf(DialogFramework framework) {
   return *std::find_if(std::begin(kTables), std::end(kTables),
                        [framework](const FrameworkTable& table) { return table.framework == framework; });
@@ -254,16 +263,18 @@ class BlockWriter {
     const int rows = std::max<int>(1, static_cast<int>(settings_.size()));
     const int buttonTop = layout.firstTop + rows * layout.rowStep + layout.buttonGap;
     std::vector<DialogBlock> out = {
-        {"{dialogSettingReads}", code(&TypedLines::read, "Each declared setting, read with its type; the default value "
-                                                          "stands where the host has none")},
-        {"{dialogSettingChecks}", code(&TypedLines::check, "Every number is checked before anything is written: one that "
-                                                            "does not parse keeps the dialog open")},
-        {"{dialogSettingWrites}", code(&TypedLines::write, "Each declared setting, written with its type")},
+        {"{dialogSettingReads}", code(&TypedLines::read, kReadsComment)},
+        {"{dialogSettingChecks}", code(&TypedLines::check, kChecksComment)},
+        {"{dialogSettingWrites}", code(&TypedLines::write, kWritesComment)},
         {"{dialogHeight}", std::to_string(buttonTop + layout.bottom)},
         {"{dialogButtonTop}", std::to_string(buttonTop)},
     };
-    if (!table_.ids.empty()) out.push_back({"{dialogSettingIds}", perSetting(table_.ids, "// " + std::string(kNoSettingsText))});
-    if (!table_.fields.empty()) out.push_back({"{dialogSettingFields}", perSetting(table_.fields, std::string(table_.noSettingsFields))});
+    if (!table_.ids.empty()) {
+      out.push_back({"{dialogSettingIds}", perSetting(table_.ids, "// " + std::string(kNoSettingsText))});
+    }
+    if (!table_.fields.empty()) {
+      out.push_back({"{dialogSettingFields}", perSetting(table_.fields, std::string(table_.noSettingsFields))});
+    }
     out.push_back({std::string(table_.controlsPlaceholder), controls()});
     return out;
   }
