@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # The proof that generated plugins build, link and run: the plugin projects of all ten targets,
 # written by vlm-create from the requests in tests/plugin/requests, are built as their project
-# files say: the C++ ones into 32-bit Windows DLLs (MinGW-w64 i686), run in the SDK's 32-bit
-# test host PluginFormTest.exe, the Delphi ones with Free Pascal into Windows x64 DLLs (no i386
-# Free Pascal compiler is to be had here), run in the x64 host, all under Wine; then C++
-# plugins as Linux shared libraries in the Linux host (the plugin.linux tests of ctest).
+# files say into 32-bit Windows DLLs, the C++ ones with MinGW-w64 i686, the Delphi ones with a
+# Free Pascal cross compiler for i386 built here from Debian's fpc-source, and run in the SDK's
+# 32-bit test host PluginFormTest.exe under Wine; then C++ plugins as Linux shared libraries in
+# the Linux host (the plugin.linux tests of ctest).
 #
 #   bash scripts/plugin-check.sh [BUILD_DIR]      (default: build)
 #
 # Installs what it needs, builds vlm-create and the Linux host in BUILD_DIR (configuring it when
-# it is not), and works in BUILD_DIR/plugin-check: the Windows hosts, the Free Pascal run-time
-# units for Windows x64 (kept for later runs), a Wine prefix of its own, one directory per
-# plugin. Prints one line per plugin; exit 1 when any failed.
+# it is not), and works in BUILD_DIR/plugin-check: the Free Pascal i386 compiler and its Win32
+# run-time units (kept for later runs), a Wine prefix of its own, one directory per plugin.
+# Prints one line per plugin; exit 1 when any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
+bash scripts/install-deps.sh g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
   fpc-source-3.2.2
 
 build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
@@ -34,14 +34,14 @@ work="$build_dir/plugin-check"
 sdk="$build_dir/VlmRecPluginSDK"
 mkdir -p "$work"
 
-# ---- The test hosts: the SDK's Win32 one (built above), and one for Windows x64 -----------------
+# ---- The test host: the SDK's Win32 one (built above) -----------------------------------------
 windows_host="$sdk/Bin/PluginFormTest.exe"
-windows_host64="$work/windows-host64/PluginFormTest.exe"
-bash tests/plugin/build-windows-host.sh src/formtest sdk/VlmRecPluginSDK/include "$windows_host64" x86_64
 
-# ---- Free Pascal run-time units for Windows x64 (built once) -----------------------------------
-fpc_units="$work/fpc-win64-rtl"
-bash tests/plugin/fpc-win64-rtl.sh "$fpc_units"
+# ---- Free Pascal for Win32: the i386 compiler and its run-time units (built once) -------------
+fpc="$work/fpc-i386/ppcross386"
+fpc_units="$work/fpc-win32-rtl"
+bash tests/plugin/fpc-i386-compiler.sh "$(dirname "$fpc")"
+bash tests/plugin/fpc-win32-rtl.sh "$fpc" "$fpc_units"
 
 # ---- A Wine prefix of our own; its server stays up while the plugins run -----------------------
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
@@ -71,8 +71,8 @@ run_one() {  # run_one TARGET VARIANT
   mkdir -p "$(dirname "$log")"
   if bash tests/plugin/plugin-proof.sh --platform windows --target "$1" --variant "$2" \
        --vlm-create "$sdk/Bin/vlm-create" --proof-actions "$build_dir/tests/plugin/vlm-proof-actions" \
-       --host "$windows_host" --host64 "$windows_host64" \
-       --work "$work/windows/$1/$2" --fpc-units "$fpc_units" \
+       --host "$windows_host" \
+       --work "$work/windows/$1/$2" --fpc "$fpc" --fpc-units "$fpc_units" \
        --object-cache "$work/windows/sdk-objects" >"$log" 2>&1; then
     tail -n 1 "$log"
   else
@@ -81,7 +81,7 @@ run_one() {  # run_one TARGET VARIANT
   fi
 }
 export -f run_one
-export work sdk build_dir windows_host windows_host64 fpc_units
+export work sdk build_dir windows_host fpc fpc_units
 
 rm -f "$work/windows/failed.txt"
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$@"' run_one

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the SDK's test host PluginFormTest.exe for Windows with MinGW-w64, linked
 # statically (a MinGW program that needs the compiler's run-time DLLs does not start under Wine):
-# 32-bit (i686, the default: the plugins the projects build are 32-bit) or x64.
+# 32-bit (i686), as the plugins the projects build.
 #
-#   build-windows-host.sh HOST_SOURCE_DIR SDK_INCLUDE_DIR OUTPUT [i686|x86_64]
+#   build-windows-host.sh HOST_SOURCE_DIR SDK_INCLUDE_DIR OUTPUT
 #
 # Compiles every .cpp of HOST_SOURCE_DIR; does nothing when OUTPUT is newer than every source
 # and header of the host and the SDK.
@@ -12,7 +12,7 @@ set -euo pipefail
 sources_dir="${1:?usage: build-windows-host.sh HOST_SOURCE_DIR SDK_INCLUDE_DIR OUTPUT}"
 include_dir="${2:?usage: build-windows-host.sh HOST_SOURCE_DIR SDK_INCLUDE_DIR OUTPUT}"
 output="${3:?usage: build-windows-host.sh HOST_SOURCE_DIR SDK_INCLUDE_DIR OUTPUT}"
-compiler="${4:-i686}-w64-mingw32-g++-posix"
+compiler=i686-w64-mingw32-g++-posix
 
 sources=("$sources_dir"/*.cpp)
 [[ -f "${sources[0]}" ]] || { echo "build-windows-host: no host sources in $sources_dir" >&2; exit 1; }

@@ -3,17 +3,17 @@
 # project file describes, checks the library's exports and runs it in the SDK's test host.
 #
 #   plugin-proof.sh --platform linux|windows --target TARGET --variant NAME
-#                   --vlm-create PROGRAM --proof-actions PROGRAM --host PROGRAM
-#                   [--host64 PROGRAM] --work DIR [--fpc-units DIR] [--object-cache DIR]
+#                   --vlm-create PROGRAM --proof-actions PROGRAM --host PROGRAM --work DIR
+#                   [--fpc PROGRAM --fpc-units DIR] [--object-cache DIR]
 #
 # TARGET: the template directory of one of the ten targets (VC7_1, VC8_0, VC8_0_CPP_CLI, VC9_0,
 # VC9_0_CPP_CLI, BCB6, CB2009, Delphi7, Delphi2006, Delphi2009).
 # linux: the C++ sources with g++ into a shared library, run by the Linux host.
-# windows: C++ sources with MinGW-w64 into a 32-bit Windows DLL (i686, as every target's
-#   project builds it) run by the 32-bit PluginFormTest.exe (--host); Delphi sources with Free
-#   Pascal for Windows x64 (--fpc-units: the run-time units of fpc-win64-rtl.sh; no i386
-#   compiler of Free Pascal is to be had here) run by the x64 host (--host64), under Wine
-#   (WINEPREFIX and friends come from the caller). The C++Builder projects, which have no module
+# windows: into a 32-bit Windows DLL (i386, as every target's project builds it) run by the
+#   32-bit PluginFormTest.exe (--host) under Wine (WINEPREFIX and friends come from the caller):
+#   C++ sources with MinGW-w64 i686, Delphi sources with the Free Pascal compiler for i386
+#   (--fpc: ppcross386 of fpc-i386-compiler.sh) and its Win32 run-time units (--fpc-units:
+#   those of fpc-win32-rtl.sh). The C++Builder projects, which have no module
 #   definition file, are built as C++Builder builds them: the entry functions marked dllexport
 #   and exported without the decoration of __stdcall (-Wl,--kill-at).
 # --object-cache: where the objects of the SDK's own C++ source are kept for the next plugin.
@@ -41,7 +41,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 die() { echo "plugin-proof: $*" >&2; exit 2; }
 fail() { echo "plugin-proof ($platform $target $variant): $*" >&2; exit 1; }
 
-platform="" target="" variant="" vlm_create="" host="" host64="" work="" fpc_units="" object_cache=""
+platform="" target="" variant="" vlm_create="" host="" work="" fpc="" fpc_units="" object_cache=""
 proof_actions=""
 while (($#)); do
   case "$1" in
@@ -50,8 +50,8 @@ while (($#)); do
     --variant) variant="$2"; shift 2 ;;
     --vlm-create) vlm_create="$2"; shift 2 ;;
     --host) host="$2"; shift 2 ;;
-    --host64) host64="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
+    --fpc) fpc="$2"; shift 2 ;;
     --fpc-units) fpc_units="$2"; shift 2 ;;
     --object-cache) object_cache="$2"; shift 2 ;;
     --proof-actions) proof_actions="$2"; shift 2 ;;
@@ -91,7 +91,8 @@ done
 [[ -n "$compiler_name" ]] || die "unknown target $target"
 [[ "$language" == cpp || "$platform" == windows ]] || die "Delphi plugins are built for windows only"
 if [[ "$language" == delphi ]]; then
-  [[ -f "$fpc_units/system.ppu" ]] || die "--fpc-units names no Free Pascal Win64 units: $fpc_units"
+  [[ -x "$fpc" ]] || die "--fpc names no Free Pascal compiler: $fpc"
+  [[ -f "$fpc_units/system.ppu" ]] || die "--fpc-units names no Free Pascal Win32 units: $fpc_units"
 fi
 
 # The bundled SDK beside the program: <sdk>/Bin/vlm-create; the projects name it as
@@ -389,13 +390,13 @@ build_delphi() {
     local icon_script="$work/ide-resources.rc"
     : >"$icon_script"
     [[ ! -f "$project/PluginIcon.ico" ]] || echo 'MAINICON ICON "PluginIcon.ico"' >"$icon_script"
-    if ! output="$(cd "$project" && x86_64-w64-mingw32-windres -O res "$icon_script" \
+    if ! output="$(cd "$project" && i686-w64-mingw32-windres -O res "$icon_script" \
           -o "$project_name.res" 2>&1)"; then
       echo "$output" >&2
       fail "could not write the project's resource file"
     fi
   fi
-  if ! output="$(cd "$project" && "${VLM_PPCX64:-ppcx64}" -Twin64 -Px86_64 -Mdelphi -n -vew \
+  if ! output="$(cd "$project" && "$fpc" -Twin32 -Pi386 -Mdelphi -n -vew \
         -Fu"$fpc_units" "${units[@]}" -FU"$out" -FE"$work" "$project_name.dpr" 2>&1)"; then
     grep -E '(Error|Fatal):' <<<"$output" >&2 || echo "$output" >&2
     fail "the plugin does not build"
@@ -415,9 +416,9 @@ if [[ "$platform" == linux ]]; then
   [[ "$exported" == PluginRequest ]] ||
     fail "the library must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
 else
-  objdump=i686-w64-mingw32-objdump
-  [[ "$language" == cpp ]] || objdump=x86_64-w64-mingw32-objdump
-  exported="$("$objdump" -p "$library" |
+  format="$(i686-w64-mingw32-objdump -f "$library" | sed -n 's/^.*file format //p')"
+  [[ "$format" == pei-i386 ]] || fail "the DLL must be a 32-bit (PE32, i386) one, it is: $format"
+  exported="$(i686-w64-mingw32-objdump -p "$library" |
               sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p')"
   [[ "$exported" == PluginRequest ]] ||
     fail "the DLL must export exactly PluginRequest, it exports: $(tr '\n' ' ' <<<"$exported")"
@@ -432,10 +433,7 @@ if [[ "$platform" == linux ]]; then
   run=(timeout 60 "$host" "$library" "$actions")
 else
   to_windows() { printf 'Z:%s' "${1//\//\\}"; }
-  run_host="$host"
-  [[ "$language" == cpp ]] || run_host="$host64"  # Free Pascal builds the Delphi plugins for x64
-  [[ -f "$run_host" ]] || die "no test host for this plugin: give --host64 for Delphi plugins"
-  run=(timeout 120 wine "$run_host" "$(to_windows "$library")" "$(to_windows "$actions")")
+  run=(timeout 120 wine "$host" "$(to_windows "$library")" "$(to_windows "$actions")")
 fi
 status=0
 (cd "$work" && "${run[@]}") >"$work/host-output.txt" 2>&1 || status=$?
