@@ -16,7 +16,14 @@
 #
 # The projects: every target of the language with each request of requests/ (the requests whose
 # name starts with "all-actions" get every action of the catalog ticked in both lists), the
-# dialog project of every target, and the twenty projects of the batch mode (createall).
+# dialog projects of every target (the requests named dialog*, which leave the framework open:
+# one without settings, one with settings of every type and names that need escaping), and the
+# twenty projects of the batch mode (createall).
+#
+# The form files (.dfm) of the VCL dialogs, which neither compiler reads here, get form_check:
+# every object of the form is a published field of the form class and every field an object,
+# every event names a method of the class, and every string value is made of quoted parts and
+# #$ character codes only.
 #
 # The managed (C++/CLI) dialogs are Winforms code that g++ cannot read. What can be checked here
 # is checked instead (managed_check below): every source the dialog project names exists, every
@@ -128,8 +135,8 @@ excluded=(
   # handles, gcnew, the System namespaces): AssemblyInfo.cpp and the dialog's main source,
   # which includes PluginSettingsForm.h. They go through managed_check instead. Their plugin
   # projects are native C++ and are compiled.
-  "VC8_0_CPP_CLI/dialog/*.cpp"
-  "VC9_0_CPP_CLI/dialog/*.cpp"
+  "VC8_0_CPP_CLI/dialog*/*.cpp"
+  "VC9_0_CPP_CLI/dialog*/*.cpp"
   "batch/Dialogs/VC90Managed/*.cpp"
   # the hostile requests ask for the dialog project as well: the same managed files beside the
   # plugin's
@@ -138,7 +145,7 @@ excluded=(
   "VC9_0_CPP_CLI/hostile*/AssemblyInfo.cpp"
   "VC9_0_CPP_CLI/hostile*/*Dialog.cpp"
 )
-managed_dialogs=(VC8_0_CPP_CLI/dialog VC9_0_CPP_CLI/dialog batch/Dialogs/VC90Managed)
+managed_dialogs=(batch/Dialogs/VC90Managed)  # and the dialog* projects of the managed targets
 
 # The assembly that holds each .NET namespace the dialog templates use; mscorlib needs no
 # reference. A namespace missing here fails the check, so that the table is kept up to date.
@@ -221,6 +228,46 @@ managed_check() {
   ((${#faults[@]} == 0)) || printf '%s\n' "${faults[@]}" >"$report"
 }
 
+# form_check DFM: the form file against the class of its unit (PluginDialogMain.pas, or
+# PluginDialogMain.h of C++Builder) beside it; faults go into failures/.
+form_check() {
+  local dfm="$1" report="failures/$(printf '%s' "$1" | tr '/ ' '__')-form.txt" unit
+  local -a faults=()
+  local objects fields events name value
+  unit="${dfm%.dfm}.pas"
+  [[ -f "$unit" ]] || unit="${dfm%.dfm}.h"
+  if [[ ! -f "$unit" ]]; then
+    echo "$dfm: no unit of the form beside it" >"$report"
+    return
+  fi
+  objects="$(tr -d '\r' <"$dfm" | sed -n 's/^ \{2,\}object \([A-Za-z_][A-Za-z0-9_]*\): .*/\1/p' | sort)"
+  # The fields of the class: "Name : TType;" in Delphi, "TType* Name;" in C++, before its first
+  # method (awk reads on to the end: an early exit would break the pipe, which pipefail reports)
+  fields="$(tr -d '\r' <"$unit" |
+            awk '/= class\(TForm\)|class TPluginSettingsForm : public TForm/ { on = !done; next }
+                 on && /^ *(procedure |function |void |private|public)/ { on = 0; done = 1 }
+                 on' |
+            sed -n -e 's/^ *\([A-Za-z_][A-Za-z0-9_]*\) *: *T[A-Za-z]*; *$/\1/p' \
+                   -e 's/^ *T[A-Za-z]* *\* *\([A-Za-z_][A-Za-z0-9_]*\); *$/\1/p' | sort)"
+  [[ -n "$objects" ]] || faults+=("$dfm: holds no object of the form")
+  while IFS= read -r name; do
+    [[ -z "$name" ]] || faults+=("$dfm: object $name is no field of the form class in $unit")
+  done < <(comm -23 <(echo "$objects") <(echo "$fields"))
+  while IFS= read -r name; do
+    [[ -z "$name" ]] || faults+=("$unit: field $name is no object of the form in $dfm")
+  done < <(comm -13 <(echo "$objects") <(echo "$fields"))
+  events="$(tr -d '\r' <"$dfm" | sed -n 's/^ *On[A-Za-z]* = \([A-Za-z_][A-Za-z0-9_]*\)$/\1/p' | sort -u)"
+  for name in $events; do
+    grep -qE "(procedure|__fastcall) *$name\(" "$unit" || faults+=("$dfm: event handler $name is not declared in $unit")
+  done
+  # String values: quoted parts ('' inside for a quote mark) and #$ codes, nothing else
+  while IFS= read -r value; do
+    grep -qE "^(('([^']|'')*')|(#\\\$[0-9A-Fa-f]{4}))+\$" <<<"$value" ||
+      faults+=("$dfm: malformed string $value")
+  done < <(tr -d '\r' <"$dfm" | sed -n "s/^ *[A-Za-z.]* = \('.*\)\$/\1/p; s/^ *[A-Za-z.]* = \(#.*\)\$/\1/p")
+  ((${#faults[@]} == 0)) || printf '%s\n' "${faults[@]}" >"$report"
+}
+
 # The bytes of a file as one line of hexadecimal digits
 hex_of() { od -An -v -tx1 | tr -d ' \n'; }
 
@@ -276,17 +323,21 @@ for target in "${targets[@]}"; do
   [[ "$target_language" == "$language" ]] || continue
   for request in "$here"/requests/*.json; do
     variant="$(basename "$request" .json)"
-    [[ "$variant" != dialog ]] || continue
+    [[ "$variant" != dialog* ]] || continue
     extra=()
     [[ "$variant" != all-actions* ]] || extra=("${all_actions[@]}")
     [[ "$variant" != filled* ]] || extra=(--device-setting "$hex_setting")
     run_vlm_create "$directory/$variant" generate --request "$request" --compiler "$name" \
       --project-dir "$PWD/$directory/$variant" "${extra[@]}"
   done
-  # dialog.json leaves the framework open: each target takes the one it offers
-  sed "s/\"FRAMEWORK\"/\"$framework\"/" "$here/requests/dialog.json" |
-    run_vlm_create "$directory/dialog" generate --request - --compiler "$name" \
-      --project-dir "$PWD/$directory/dialog"
+  # the dialog requests leave the framework open: each target takes the one it offers
+  for request in "$here"/requests/dialog*.json; do
+    variant="$(basename "$request" .json)"
+    sed "s/\"FRAMEWORK\"/\"$framework\"/" "$request" |
+      run_vlm_create "$directory/$variant" generate --request - --compiler "$name" \
+        --project-dir "$PWD/$directory/$variant"
+    [[ "$framework" != Winforms ]] || managed_dialogs+=("$directory/$variant")
+  done
 done
 
 # The twenty projects of the batch mode: start-up values, no settings, every action or none
@@ -331,6 +382,16 @@ if [[ "$language" == delphi ]]; then
 fi
 
 printf '%s\n' "${files[@]}" | xargs -d '\n' -n 1 -P "$jobs" bash "$self" --compile-one "$language"
+# No dialog placeholder is left in any generated file
+while IFS= read -r file; do
+  echo "$file: a dialog placeholder is left: $(grep -o '{dialog[A-Za-z]*}' "$file" | head -n 1)" \
+    >"failures/$(printf '%s' "$file" | tr '/ ' '__')-placeholder.txt"
+done < <(grep -rl --exclude-dir=failures --exclude-dir=fpc-out '{dialog[A-Za-z]*}' . | sed 's|^\./||' | sort)
+forms=0
+while IFS= read -r dfm; do
+  form_check "$dfm"
+  forms=$((forms + 1))
+done < <(find . -path ./fpc-out -prune -o -name '*.dfm' -type f -print | sed 's|^\./||' | sort)
 resources=0
 if [[ "$language" == cpp ]]; then
   for dir in "${managed_dialogs[@]}"; do managed_check "$dir"; done
@@ -349,5 +410,5 @@ done
 managed_note=""
 [[ "$language" != cpp ]] ||
   managed_note=", ${#managed_dialogs[@]} managed dialog projects checked, $resources resource scripts compiled"
-echo "compile-check ($language): ${#files[@]} generated files compiled$managed_note, $failed failed"
+echo "compile-check ($language): ${#files[@]} generated files compiled$managed_note, $forms form files checked, $failed failed"
 ((failed == 0))

@@ -117,6 +117,14 @@ function ReadSettingString(settings : IPluginSettings; const name : WideString; 
 // Writes a string setting
 procedure WriteSettingString(settings : IPluginSettings; const name : WideString; const value : WideString);
 
+// An integer or double setting, or defaultValue when the set does not hold it
+function ReadSettingInt(settings : IPluginSettings; const name : WideString; defaultValue : Integer) : Integer;
+function ReadSettingDouble(settings : IPluginSettings; const name : WideString; defaultValue : Double) : Double;
+
+// Writes an integer or double setting
+procedure WriteSettingInt(settings : IPluginSettings; const name : WideString; value : Integer);
+procedure WriteSettingDouble(settings : IPluginSettings; const name : WideString; value : Double);
+
 implementation
 
 function SetSimpleDevice(pluginHandler    : IVlmMediaPlugin;
@@ -211,6 +219,34 @@ procedure WriteSettingString(settings : IPluginSettings; const name : WideString
 begin
   if settings <> nil then
     settings.WriteString(PWideChar(name), PWideChar(value));
+end;
+
+function ReadSettingInt(settings : IPluginSettings; const name : WideString; defaultValue : Integer) : Integer;
+var value : Integer;
+begin
+  result := defaultValue;
+  if (settings <> nil) and (settings.ReadInt(PWideChar(name), value) = S_OK) then
+    result := value;
+end;
+
+function ReadSettingDouble(settings : IPluginSettings; const name : WideString; defaultValue : Double) : Double;
+var value : Double;
+begin
+  result := defaultValue;
+  if (settings <> nil) and (settings.ReadDouble(PWideChar(name), value) = S_OK) then
+    result := value;
+end;
+
+procedure WriteSettingInt(settings : IPluginSettings; const name : WideString; value : Integer);
+begin
+  if settings <> nil then
+    settings.WriteInt(PWideChar(name), value);
+end;
+
+procedure WriteSettingDouble(settings : IPluginSettings; const name : WideString; value : Double);
+begin
+  if settings <> nil then
+    settings.WriteDouble(PWideChar(name), value);
 end;
 
 { PluginDefaultSettings }

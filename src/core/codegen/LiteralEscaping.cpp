@@ -154,6 +154,17 @@ std::string escapeResourceString(std::string_view text) {
   return out;
 }
 
+std::string escapeResourceWideString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  splitByEscapes(
+      text, EscapedCharacters::OutsideCodePage, [&out](std::string_view run) { out += escapeResourceString(run); },
+      [&out](char32_t code, std::size_t) {
+        for (const std::string& unit : utf16Units(code)) out += "\\x" + unit;
+      });
+  return out;
+}
+
 std::string escapeXmlText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);

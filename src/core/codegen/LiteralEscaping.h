@@ -43,6 +43,11 @@ std::string delphiStringLiteral(std::string_view text);
 // as the octal escape \077, so that a preprocessor that reads trigraphs finds none.
 std::string escapeResourceString(std::string_view text);
 
+// Inside L"..." of a resource script: as escapeResourceString, and a character outside
+// Windows-1252 as \x escapes of its UTF-16 code units, four hexadecimal digits each (the resource
+// compiler reads at most four after \x in a wide string, so a digit that follows is a character).
+std::string escapeResourceWideString(std::string_view text);
+
 // An XML attribute value or element text: & < > " ' as character references. Two hyphens in a
 // row become "-&#45;" so that a value that lands in an XML comment does not end it early.
 std::string escapeXmlText(std::string_view text);

@@ -53,7 +53,10 @@ std::vector<DeclaredSetting> DeclaredSettings(const ProjectRequest& request) {
       if (isBlank(row.first) || !names.insert(row.first).second) continue;
       std::string variable = variableFor(row.first);
       const std::string base = variable;
-      for (int number = 2; !variables.insert(variable).second; ++number) variable = base + std::to_string(number);
+      // Delphi reads identifiers without regard to letter case: so are they compared here
+      for (int number = 2; !variables.insert(toLowerAscii(variable)).second; ++number) {
+        variable = base + std::to_string(number);
+      }
       settings.push_back({row, variable});
     }
   }

@@ -19,7 +19,7 @@ struct DeclaredSetting {
 
 // The settings whose names are not blank, device rows first; a name that comes twice is read
 // once. Variables are "setting" and the name's letters, digits and underscores, with the first
-// letter in upper case, numbered where two would be the same.
+// letter in upper case, numbered where two would be the same without regard to letter case.
 std::vector<DeclaredSetting> DeclaredSettings(const ProjectRequest& request);
 
 // C++: one read per setting, each line indented by eight blanks and ending with CR LF.

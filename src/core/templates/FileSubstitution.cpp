@@ -72,17 +72,20 @@ std::string fillProjectFile(std::string text, const SubstitutionValues& values) 
     placeholders.push_back({"{ProjectFileList}", fileList});
     placeholders.push_back({"{libpath}", libpath});
   }
+  for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
   return fillPlaceholders(text, placeholders);
 }
 
 std::string fillDialogFile(std::string text, const SubstitutionValues& values) {
   const std::string frameworkType = "pf" + values.guiFramework;
-  return fillPlaceholders(text, {
-                                    {"{serialnumber}", values.serialNumber},
-                                    {"{projectname}", values.projectNameInUse},
-                                    {"{frameworkType}", frameworkType},
-                                    {"{pluginname}", values.projectNameInUse},
-                                });
+  std::vector<PlaceholderValue> placeholders = {
+      {"{serialnumber}", values.serialNumber},
+      {"{projectname}", values.projectNameInUse},
+      {"{frameworkType}", frameworkType},
+      {"{pluginname}", values.projectNameInUse},
+  };
+  for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
+  return fillPlaceholders(text, placeholders);
 }
 
 }  // namespace vlm

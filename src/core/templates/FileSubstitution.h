@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "codegen/DialogSettingsCode.h"
 #include "templates/CompilerTargets.h"
 
 namespace vlm {
@@ -22,6 +23,9 @@ struct SubstitutionValues {
   bool isDialog = false;
   TemplateInfo templateInfo;
   std::string projectGuid;  // one fresh GUID per generated project, braces included
+  // A dialog project's parts that follow the declared settings, escaped for the files they land
+  // in already (taken as they are by every file kind)
+  std::vector<DialogBlock> dialogBlocks;
 };
 
 // The project GUID of project files.
@@ -29,7 +33,8 @@ inline constexpr std::string_view kProjectGuidPlaceholder = "{projectguid}";
 
 // Each fills every placeholder of its kind of file in one pass over the template's text: a value
 // is inserted once and never scanned again, so a value holding the text of a placeholder arrives
-// as typed. The values are taken as they are (FileKindEscaping escapes them for the file).
+// as typed. The values are taken as they are (FileKindEscaping escapes them for the file). Every
+// file of a dialog project gets the dialog blocks besides (its resource script is project-named).
 std::string fillProjectFile(std::string text, const SubstitutionValues& values);
 std::string fillDialogFile(std::string text, const SubstitutionValues& values);
 

@@ -10,7 +10,9 @@
 #include "base/Paths.h"
 #include "base/StagingFileName.h"
 #include "base/Text.h"
+#include "codegen/DialogSettingsCode.h"
 #include "codegen/MainSource.h"
+#include "codegen/NewSettingsCode.h"
 #include "request/WindowsFileNames.h"
 #include "templates/FileKindEscaping.h"
 #include "templates/FileSubstitution.h"
@@ -89,6 +91,7 @@ class TemplateWalk {
   bool fillTextFile(const std::string& name, const std::string& newName,
                     const std::function<std::string(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
+  std::vector<DialogBlock> dialogBlocks() const;
   std::string chooseProjectGuid(const std::vector<std::string>& entries);
   // The bytes of a template file, read once: the GUID's choice reads the project files first.
   std::optional<std::string> readTemplate(const std::string& name);
@@ -257,7 +260,20 @@ SubstitutionValues TemplateWalk::substitutionValues() const {
   values.isDialog = isDialog_;
   values.templateInfo = info_;
   values.projectGuid = projectGuid_;
+  if (isDialog_) values.dialogBlocks = dialogBlocks();
   return values;
+}
+
+// The dialog parts of the template's framework: the framework of the compiler target whose dialog
+// template this is.
+std::vector<DialogBlock> TemplateWalk::dialogBlocks() const {
+  for (const CompilerTarget& target : compilerTargets()) {
+    if (target.dialogTemplate.templateSubdir != info_.templateSubdir) continue;
+    if (const auto framework = dialogFrameworkFor(target.framework, isDelphi_)) {
+      return GetDialogSettingsBlocks(*framework, DeclaredSettings(context_.request));
+    }
+  }
+  return {};
 }
 
 }  // namespace

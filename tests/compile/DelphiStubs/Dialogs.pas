@@ -3,6 +3,12 @@ unit Dialogs;
 
 interface
 
+procedure ShowMessage(const msg : string);
+
 implementation
+
+procedure ShowMessage(const msg : string);
+begin
+end;
 
 end.

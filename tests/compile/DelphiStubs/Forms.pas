@@ -9,6 +9,8 @@ type
   TForm = class(TControl)
   public
     ParentWindow : HWND;
+    ModalResult : TModalResult;
+    ActiveControl : TControl;
     function ShowModal : TModalResult; virtual;
   end;
 

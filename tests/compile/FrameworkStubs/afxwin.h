@@ -16,6 +16,7 @@ public:
     CString() {}
     CString(const wchar_t*) {}
     operator const wchar_t*() const { return L""; }
+    void Format(const wchar_t*, ...) {}
 };
 
 class CWnd
@@ -26,6 +27,8 @@ public:
     void SetWindowText(const wchar_t*) {}
     void SetDlgItemText(int, const wchar_t*) {}
     int GetDlgItemText(int, CString&) const { return 0; }
+    CWnd* GetDlgItem(int) const { return 0; }
+    int MessageBox(const wchar_t*, const wchar_t* = 0, UINT = MB_OK) { return IDOK; }
 };
 
 class CDialog : public CWnd
@@ -36,6 +39,7 @@ public:
     virtual void OnOK() {}
     virtual void OnCancel() {}
     virtual INT_PTR DoModal() { return IDCANCEL; }
+    void GotoDlgCtrl(CWnd*) {}
 };
 
 class CWinApp

@@ -20,6 +20,7 @@ public:
     WideString(const wchar_t*) {}
     BSTR c_bstr() const { return 0; }
     BSTR* operator&() { return 0; }
+    friend WideString operator+(const WideString&, const WideString&) { return WideString(); }
 };
 typedef WideString String;
 typedef WideString UnicodeString;
@@ -73,10 +74,21 @@ const TModalResult mrCancel = 2;
 class TForm : public TControl
 {
 public:
-    explicit __fastcall TForm(TComponent* owner) : TControl(owner), ParentWindow(0) {}
+    explicit __fastcall TForm(TComponent* owner) : TControl(owner), ParentWindow(0), ModalResult(mrNone), ActiveControl(0) {}
     virtual TModalResult __fastcall ShowModal() { return mrCancel; }
     HWND ParentWindow;
+    TModalResult ModalResult;
+    TControl* ActiveControl;
 };
+
+// SysUtils and Dialogs
+inline String IntToStr(int) { return String(); }
+inline String FloatToStr(long double) { return String(); }
+inline int StrToInt(const String&) { return 0; }
+inline long double StrToFloat(const String&) { return 0; }
+inline bool TryStrToInt(const String&, int&) { return true; }
+inline bool TryStrToFloat(const String&, double&) { return true; }
+inline void ShowMessage(const String&) {}
 
 class TApplication
 {

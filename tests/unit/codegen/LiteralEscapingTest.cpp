@@ -49,6 +49,19 @@ TEST(LiteralEscaping, CharactersOutsideTheCodePageBecomeEscapes) {
   }
 }
 
+// A resource script's wide string: resource escapes, and \x escapes of four hexadecimal digits for
+// the characters outside Windows-1252, with no new string where a digit follows.
+TEST(LiteralEscaping, ResourceWideStringsEscapeCharactersOutsideTheCodePage) {
+  struct Case { std::string value; std::string resourceWide; };
+  const Case cases[] = {
+      {"K\xC3\xA4se", "K\xC3\xA4se"},
+      {"\xE4\xB8\xAD" "1", R"(\x4E2D1)"},
+      {"a\xF0\x9F\x98\x80", R"(a\xD83D\xDE00)"},
+      {"\"\xE4\xB8\xAD\\?" "?!", R"(""\x4E2D\\?\077!)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escapeResourceWideString(c.value), c.resourceWide) << c.value;
+}
+
 // Delphi reads at most 255 characters in one literal: longer texts are joined with " + ".
 TEST(LiteralEscaping, LongDelphiStringsAreJoinedLiterals) {
   EXPECT_EQ(delphiStringLiteral(""), "''");

@@ -103,6 +103,48 @@ TEST_F(TemplateGeneratorTest, DialogProjectFillsEveryFileAndSkipsSourceControlFi
   EXPECT_EQ(logAfterHeader(), expectedLog);
 }
 
+// The dialog's parts that follow the declared settings reach every file of a dialog project, the
+// project-named resource script included, in the framework of the template's target; a plugin
+// project's files keep such placeholders as they are.
+TEST_F(TemplateGeneratorTest, DialogFilesGetTheDeclaredSettingsInTheirTargetsFramework) {
+  struct Case {
+    const char* target;
+    bool isDelphi;
+    std::string projectFile;  // a project-named file of the dialog template
+    std::string read;         // how the framework reads the setting
+    std::string buttonTop;    // below the one row, in the framework's units
+  };
+  const Case cases[] = {
+      {"VisualC 2003 (VC 7.1)", false, "VlmPluginDialogVC7_1.rc",
+       "    ShowInt(IDC_SETTINGGAIN, values.ReadInt(L\"Gain\", 12));", "74"},
+      {"VisualC 2008 (VC 9.0) C++/CLI - managed", false, "VlmPluginDialogCLR.cpp",
+       "            ShowInt(editSettingGain, values.ReadInt(L\"Gain\", 12));", "80"},
+      {"CBuilder 6", false, "VlmPluginDialogBCB6.cpp",
+       "    EditSettingGain->Text = IntToStr(values.ReadInt(L\"Gain\", 12));", "84"},
+      {"Delphi 2006 - BDS", true, "VlmPluginDialogDelphi2006.dpr",
+       "  EditSettingGain.Text := IntToStr(ReadSettingInt(settings, 'Gain', 12));", "84"},
+  };
+  request.deviceSettingRows = {{"Gain", "12"}};
+  for (const Case& c : cases) {
+    const TemplateInfo& info = target(c.target).dialogTemplate;
+    addTemplateFile(info, "Part.txt", "{dialogSettingReads}");
+    addTemplateFile(info, c.projectFile, "{dialogButtonTop}");
+
+    generate(info, c.isDelphi, true);
+
+    const std::string comment = c.isDelphi ? "  //" : c.read.substr(0, c.read.find_first_not_of(' ')) + "//";
+    const std::string reads = platform.file(fakePath(kOut + "/Part.txt"));
+    EXPECT_TRUE(reads.starts_with(comment)) << c.target << ": " << reads;
+    EXPECT_TRUE(reads.ends_with("\r\n" + c.read)) << c.target << ": " << reads;
+    const std::string projectFile = "CamDialog" + c.projectFile.substr(c.projectFile.find('.'));
+    EXPECT_EQ(platform.file(fakePath(kOut + "/" + projectFile)), c.buttonTop) << c.target;
+  }
+  const TemplateInfo& plugin = target("VisualC 2003 (VC 7.1)").pluginTemplate;
+  addTemplateFile(plugin, "VlmPluginVC7_1.vcproj", "{dialogSettingReads}");
+  generate(plugin, false, false);
+  EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj")), "{dialogSettingReads}");
+}
+
 TEST_F(TemplateGeneratorTest, EachProjectGetsOneFreshGuidSharedByItsProjectFiles) {
   const CompilerTarget& vc9 = target("VisualC 2008 (VC 9.0)");
   addTemplateFile(vc9.pluginTemplate, "VlmPluginVC9_0.vcproj", "P{projectguid}");

@@ -3,7 +3,7 @@ object PluginSettingsForm: TPluginSettingsForm
   Top = 0
   BorderStyle = bsDialog
   Caption = '{pluginname}'
-  ClientHeight = 121
+  ClientHeight = {dialogHeight}
   ClientWidth = 321
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -24,39 +24,24 @@ object PluginSettingsForm: TPluginSettingsForm
     AutoSize = False
     Caption = 'Serial number: {serialnumber}'
   end
-  object LabelName: TLabel
-    Left = 16
-    Top = 44
-    Width = 31
-    Height = 13
-    Caption = 'Name:'
-  end
-  object EditName: TEdit
-    Left = 72
-    Top = 40
-    Width = 233
-    Height = 21
-    TabOrder = 0
-  end
+{dialogSettingObjects}
   object ButtonOK: TButton
     Left = 149
-    Top = 84
+    Top = {dialogButtonTop}
     Width = 75
     Height = 25
     Caption = 'OK'
     Default = True
     ModalResult = 1
-    TabOrder = 1
     OnClick = ButtonOKClick
   end
   object ButtonCancel: TButton
     Left = 230
-    Top = 84
+    Top = {dialogButtonTop}
     Width = 75
     Height = 25
     Cancel = True
     Caption = 'Cancel'
     ModalResult = 2
-    TabOrder = 2
   end
 end

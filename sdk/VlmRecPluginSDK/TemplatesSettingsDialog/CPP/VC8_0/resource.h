@@ -3,4 +3,5 @@
 //
 #define IDD_PLUGIN_SETTINGS             100
 #define IDC_SERIAL_NUMBER               1001
-#define IDC_DEVICE_NAME                 1002
+// One edit per declared setting
+{dialogSettingIds}

@@ -15,14 +15,17 @@ uses
 type
   TPluginSettingsForm = class(TForm)
     LabelSerialNumber : TLabel;
-    LabelName         : TLabel;
-    EditName          : TEdit;
+{dialogSettingFields}
     ButtonOK          : TButton;
     ButtonCancel      : TButton;
     procedure FormShow(Sender: TObject);
     procedure ButtonOKClick(Sender: TObject);
   private
     settings : IPluginSettings; // Settings of the plugin device, owned by the host
+    // True when the edit holds a number of the setting's type; otherwise says so and keeps the form open
+    function CheckInt(edit : TEdit; const name : WideString) : Boolean;
+    function CheckDouble(edit : TEdit; const name : WideString) : Boolean;
+    procedure RefuseValue(edit : TEdit; const name : WideString; const expected : string);
   public
     constructor CreateForSettings(owner : TComponent; settingsInit : IPluginSettings);
   end;
@@ -74,14 +77,37 @@ procedure TPluginSettingsForm.FormShow(Sender: TObject);
 begin
   Caption := '{pluginname}';
   LabelSerialNumber.Caption := 'Serial number: {serialnumber}';
-  if settings <> nil then
-    EditName.Text := ReadSettingString(settings, 'Name', '');
+{dialogSettingReads}
 end;
 
 procedure TPluginSettingsForm.ButtonOKClick(Sender: TObject);
 begin
-  if settings <> nil then
-    WriteSettingString(settings, 'Name', EditName.Text);
+{dialogSettingChecks}
+{dialogSettingWrites}
+end;
+
+function TPluginSettingsForm.CheckInt(edit : TEdit; const name : WideString) : Boolean;
+var value : Integer;
+begin
+  result := TryStrToInt(edit.Text, value);
+  if not result then
+    RefuseValue(edit, name, 'a whole number');
+end;
+
+function TPluginSettingsForm.CheckDouble(edit : TEdit; const name : WideString) : Boolean;
+var value : Double;
+begin
+  result := TryStrToFloat(edit.Text, value);
+  if not result then
+    RefuseValue(edit, name, 'a number');
+end;
+
+// Names the setting whose edit does not hold a number and keeps the form open on it
+procedure TPluginSettingsForm.RefuseValue(edit : TEdit; const name : WideString; const expected : string);
+begin
+  ShowMessage('The setting "' + name + '" needs ' + expected + '.');
+  ModalResult := mrNone;
+  ActiveControl := edit;
 end;
 
 end.
