@@ -2,7 +2,9 @@
 //
 // No file is written in place: the new content goes to a staging file beside the target (a fresh
 // random name, created exclusively) that takes the target's name once complete, so that a file
-// appears whole or not at all, and a write failing half-way leaves an old file as it was.
+// appears whole or not at all, and a write failing half-way leaves an old file as it was. A new
+// directory can be made whole instead: its files are written straight into a hidden staging
+// directory, held by its run with a named mutex, which then takes the new name in one move.
 #if defined(_WIN32)
 
 #include <windows.h>
@@ -289,6 +291,106 @@ std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& 
   if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) return std::make_unique<MutexHold>(mutex);
   CloseHandle(mutex);
   return nullptr;
+}
+
+namespace {
+
+// Writes a file that is not there yet straight to its name, created exclusively; what was written
+// of it is removed when the write fails.
+bool writeDirectly(const std::string& path, const std::function<bool(HANDLE)>& fill) {
+  const std::wstring target = widePath(path);
+  if (hasOverlongName(target) || namesDevice(target)) return false;
+  OpenFile file(createForWriting(target, CREATE_NEW));
+  if (!file.isOpen()) return false;
+  if (fill(file.get()) && file.close()) return true;
+  const DWORD error = GetLastError();
+  DeleteFileW(target.c_str());
+  SetLastError(error);
+  return false;
+}
+
+// A staging directory held, while its run fills it, with the named mutex a hold on it would take.
+class HeldStagingDirectory final : public StagingDirectory {
+ public:
+  HeldStagingDirectory(std::string path, std::unique_ptr<DirectoryHold> hold)
+      : StagingDirectory(std::move(path)), hold_(std::move(hold)) {}
+
+ private:
+  std::unique_ptr<DirectoryHold> hold_;
+};
+
+}  // namespace
+
+bool SystemPlatform::writeNewFile(const std::string& path, std::string_view bytes) {
+  if (writeDirectly(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
+  lastFailure_ = hasOverlongName(widePath(path)) ? kNameTooLong : lastErrorText();
+  return false;
+}
+
+bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {
+  OpenFile source(openForReading(widePath(from)));
+  unsigned long long size = 0;
+  if (source.isOpen() && isRegularFile(source.get(), size) &&
+      writeDirectly(to, [&source](HANDLE file) { return copyAll(source.get(), file); })) {
+    return true;
+  }
+  lastFailure_ = hasOverlongName(widePath(to)) ? kNameTooLong : lastErrorText();
+  return false;
+}
+
+std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const std::string& target) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = stagingPathBeside(target);
+    const std::wstring directory = widePath(path);
+    if (hasOverlongName(directory)) return nullptr;
+    if (CreateDirectoryW(directory.c_str(), nullptr) == 0) {
+      if (GetLastError() == ERROR_ALREADY_EXISTS) continue;
+      lastFailure_ = lastErrorText();
+      return nullptr;
+    }
+    // Taken for a leftover by another run in the moment before the hold (which removes it): another
+    // name is drawn.
+    std::unique_ptr<DirectoryHold> hold = holdDirectory(path, false);
+    if (hold && hold->holds() && isDirectory(directory)) {
+      return std::make_unique<HeldStagingDirectory>(path, std::move(hold));
+    }
+    if (hold && !hold->holds()) {  // nothing to hold it with: the files are written one by one
+      RemoveDirectoryW(directory.c_str());
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when anything is at the target's name.
+  if (MoveFileExW(widePath(staging.path()).c_str(), widePath(target).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  lastFailure_ = lastErrorText();
+  return false;
+}
+
+bool SystemPlatform::removeLeftoverDirectory(const std::string& path) {
+  const std::wstring directory = widePath(path);
+  const DWORD attributes = GetFileAttributesW(directory.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || !ownedByThisProcess(directory)) {
+    return false;
+  }
+  const std::unique_ptr<DirectoryHold> hold = holdDirectory(path, false);  // a running run holds it
+  if (!hold || !hold->holds()) return false;
+  WIN32_FIND_DATAW entry{};
+  const HANDLE listing = FindFirstFileW((directory + L"\\*").c_str(), &entry);
+  if (listing != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring file = directory + L"\\" + entry.cFileName;
+      if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+          ownedByThisProcess(file)) {
+        DeleteFileW(file.c_str());
+      }
+    } while (FindNextFileW(listing, &entry));
+    FindClose(listing);
+  }
+  return RemoveDirectoryW(directory.c_str()) != 0;
 }
 
 }  // namespace vlm

@@ -26,13 +26,11 @@ class SystemPlatform final : public Platform {
   bool nameTaken(const std::string& path) const override;
   bool removeLeftoverFile(const std::string& path) override;
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
-#if !defined(_WIN32)
   std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
   bool writeNewFile(const std::string& path, std::string_view bytes) override;
   bool copyNewFile(const std::string& from, const std::string& to) override;
   bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) override;
   bool removeLeftoverDirectory(const std::string& path) override;
-#endif
 
  private:
   // The system's words for the last failed write or directory creation.
