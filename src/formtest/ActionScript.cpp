@@ -1,5 +1,6 @@
 #include "ActionScript.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -72,6 +73,26 @@ double numberOf(const std::string& text) {
   return value;
 }
 
+// The value of a hexadecimal digit, or -1
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
+}
+
+// Pairs of hexadecimal digits, one byte each
+std::vector<unsigned char> bytesOf(const std::string& text) {
+  std::vector<unsigned char> bytes;
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int high = hexDigit(text[i]);
+    const int low = i + 1 < text.size() ? hexDigit(text[i + 1]) : -1;
+    if (high < 0 || low < 0)
+      throw std::runtime_error("binary data is written as pairs of hexadecimal digits: " + text);
+    bytes.push_back(static_cast<unsigned char>(high * 16 + low));
+  }
+  return bytes;
+}
+
 template <class Record>
 void store(ScriptParameter& parameter, PluginValueKind kind, const Record& record) {
   parameter.kind = kind;
@@ -141,6 +162,9 @@ void setValue(ScriptParameter& parameter, const std::string& kind, const std::st
   } else if (kind == "ansi") {
     parameter.kind = pvkAnsiText;
     parameter.ansi = value;
+  } else if (kind == "binary") {
+    parameter.kind = pvkBinary;
+    parameter.data = bytesOf(value);
   } else if (kind == "guid") {
     store(parameter, pvkGuid, guidOf(value));
   } else if (kind == "time") {

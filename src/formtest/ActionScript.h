@@ -6,7 +6,8 @@
 //   [hook] <ActionName> [channel=<local channel>] {<Parameter>=<kind>:<value>}
 //
 // kinds and values: int32:-5, int64:9000000000, double:0.25, bool:true, enum:2 (the ordinal),
-// text:"two words", ansi:abc, guid:{6B0E3A51-2F4C-4D8E-9A17-3C5E8B1D0F62},
+// text:"two words", ansi:abc (zero-terminated 8-bit text), binary:00FF0041 (binary data: the
+// bytes as pairs of hexadecimal digits, none for no bytes), guid:{6B0E3A51-2F4C-4D8E-9A17-3C5E8B1D0F62},
 // time:2009-05-01T12:30:00.250+60 (local time, offset from UTC in minutes),
 // mediachannel:<id>,<local channel>, resource:<kind>,<name>, eventtype:<id>,
 // rect:<left>,<top>,<right>,<bottom>, videoresult:<id>,<type>,<confidence>,<l>,<t>,<r>,<b>,
@@ -29,7 +30,7 @@ struct ScriptParameter {
   double number = 0;
   WideText wide;
   std::string ansi;
-  std::vector<unsigned char> data;  // records
+  std::vector<unsigned char> data;  // records, binary data
 };
 
 struct ScriptAction {

@@ -28,6 +28,17 @@ std::string filterText(PluginNextEventFilter filter) {
   return buffer;
 }
 
+// size bytes at data as pairs of hexadecimal digits
+std::string hexText(const void* data, unsigned size) {
+  std::string out;
+  char digits[3];
+  for (unsigned i = 0; data != nullptr && i < size; ++i) {
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<const unsigned char*>(data)[i]);
+    out += digits;
+  }
+  return out;
+}
+
 std::string parametersText(unsigned int count, const PluginActionParameter* parameters) {
   std::string out;
   for (unsigned i = 0; parameters != nullptr && i < count; ++i) {
@@ -37,6 +48,7 @@ std::string parametersText(unsigned int count, const PluginActionParameter* para
       case pvkText: out += "\"" + toUtf8(parameters[i].text) + "\""; break;
       case pvkDouble: out += std::to_string(parameters[i].doubleValue); break;
       case pvkAnsiText: out += std::string("\"") + (parameters[i].ansiText ? parameters[i].ansiText : "") + "\""; break;
+      case pvkBinary: out += "<" + hexText(parameters[i].data, parameters[i].size) + ">"; break;
       case pvkInt32:
       case pvkInt64:
       case pvkBool:

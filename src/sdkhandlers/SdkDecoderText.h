@@ -3,6 +3,7 @@
 // function that takes its parameters by name from the action (IPluginActionMessage), in the
 // types of its handler, and calls the local or the hooked handler; and a table of the
 // functions sorted by action name, through which DecodeAndDispatch finds an action's decoder.
+// A binary buffer and its size parameter are taken as binary data and checked against each other.
 // C++: PluginActionsDecoders.h, included by VlmRecPluginSDK.cpp; Delphi:
 // PluginActionsDecodersImpl.inc, included in the implementation of the unit PluginActions.
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace detail {
 struct DecodeForm {
   BaseType base;
   std::string_view cppValueType;   // "" for an SdkType: the type's own name
-  std::string_view cppGetter;      // "Get", "GetEnum", "GetText", "GetAnsiText"
+  std::string_view cppGetter;      // "Get", "GetEnum", "GetText", "GetAnsiText" (binary buffers: GetBuffer)
   std::string_view delphiValueType;
   std::string_view delphiGetter;   // with the optional form "Opt" + name after "Get"
   std::string_view valueKind;      // for GetRecord: the PluginValueKind
@@ -80,6 +81,22 @@ inline std::string delphiValueType(const ActionParameter& parameter) {
   return form.delphiValueType.empty() ? std::string(parameter.sdkType) : std::string(form.delphiValueType);
 }
 
+// A binary buffer (isBinaryBuffer) is taken with GetBuffer, which takes binary data; after its
+// size parameter the decoder checks that the two go together (BufferSizeMatches).
+inline bool isBuffer(const ActionEntry& entry, std::size_t index) { return isBinaryBuffer(entry, index); }
+
+inline bool closesBuffer(const ActionEntry& entry, std::size_t index) {
+  return index > 0 && isBinaryBuffer(entry, index - 1);
+}
+
+// The check after a buffer's size parameter: `BufferSizeMatches("Buffer", "BufferSize")`, with the
+// names quoted as the language quotes them
+inline std::string bufferSizeCheck(const ActionEntry& entry, std::size_t sizeIndex, char quote) {
+  const std::string q(1, quote);
+  return "arguments.BufferSizeMatches(" + q + std::string(entry.parameters[sizeIndex - 1].name) + q + ", " + q +
+         std::string(entry.parameters[sizeIndex].name) + q + ")";
+}
+
 // The entries sorted by name (byte order), as the look-up tables need them.
 inline std::vector<const ActionEntry*> entriesByName() {
   std::vector<const ActionEntry*> sorted;
@@ -95,9 +112,11 @@ inline std::string cppDecoder(const ActionEntry& entry) {
                     "(PluginActionsDispatcher& dispatcher, ActionArguments& arguments, PluginContinueMode& mode)\r\n{\r\n";
   std::string checks;
   std::string passed;
-  for (const ActionParameter& parameter : entry.parameters) {
+  for (std::size_t index = 0; index < entry.parameters.size(); ++index) {
+    const ActionParameter& parameter = entry.parameters[index];
     const std::string variable = "a" + std::string(parameter.name);
     const std::string type = cppValueType(parameter);
+    const std::string getter = isBuffer(entry, index) ? "GetBuffer" : std::string(formOf(parameter).cppGetter);
     if (isText(parameter))
       out += "    " + type + " " + variable + " = 0;\r\n";
     else if (parameter.optional)
@@ -105,8 +124,9 @@ inline std::string cppDecoder(const ActionEntry& entry) {
     else
       out += "    " + type + " " + variable + " = " + cppInitialValue(parameter) + ";\r\n";
     if (!checks.empty()) checks += "\r\n        && ";
-    checks += "arguments." + std::string(formOf(parameter).cppGetter) + "(\"" + std::string(parameter.name) + "\", " +
-              variable + (isText(parameter) ? (parameter.optional ? ", true" : ", false") : "") + ")";
+    checks += "arguments." + getter + "(\"" + std::string(parameter.name) + "\", " + variable +
+              (isText(parameter) ? (parameter.optional ? ", true" : ", false") : "") + ")";
+    if (closesBuffer(entry, index)) checks += "\r\n        && " + bufferSizeCheck(entry, index, '"');
     passed += ", " + variable + (parameter.optional && !isText(parameter) ? ".pointer" : "");
   }
   if (!checks.empty()) out += "    if (!(" + checks + "))\r\n        return false;\r\n";
@@ -127,7 +147,8 @@ inline std::string delphiDecoder(const ActionEntry& entry) {
   std::string variables;
   std::string checks;
   std::string passed;
-  for (const ActionParameter& parameter : entry.parameters) {
+  for (std::size_t index = 0; index < entry.parameters.size(); ++index) {
+    const ActionParameter& parameter = entry.parameters[index];
     const std::string variable = "a" + std::string(parameter.name);
     const std::string storage = "v" + std::string(parameter.name);
     const DecodeForm& form = formOf(parameter);
@@ -137,7 +158,8 @@ inline std::string delphiDecoder(const ActionEntry& entry) {
     std::string call = "arguments.";
     const std::string quoted = "'" + std::string(parameter.name) + "'";
     if (isText(parameter)) {
-      call += "Get" + std::string(form.delphiGetter) + "(" + quoted + ", " + variable + ", " +
+      call += (isBuffer(entry, index) ? std::string("GetBuffer") : "Get" + std::string(form.delphiGetter)) + "(" +
+              quoted + ", " + variable + ", " +
               (parameter.optional ? "true" : "false") + ")";
     } else if (parameter.optional) {
       call += "Opt" + std::string(form.delphiGetter) + "(" + quoted + ", ";
@@ -154,6 +176,7 @@ inline std::string delphiDecoder(const ActionEntry& entry) {
     }
     if (!checks.empty()) checks += " and\r\n            ";
     checks += call;
+    if (closesBuffer(entry, index)) checks += " and\r\n            " + bufferSizeCheck(entry, index, '\'');
     passed += ", " + variable;
   }
   if (!variables.empty()) out += "var" + variables.substr(3);
@@ -179,8 +202,9 @@ inline std::string cppDecoders() {
       "//\r\n"
       "// Included only by VlmRecPluginSDK.cpp. Each decoder takes the parameters of its action by\r\n"
       "// name, in the types of the handler, and calls the local or the hooked handler; it returns\r\n"
-      "// false when a parameter is missing or of another kind. Generated from the action catalog of\r\n"
-      "// the project creator: do not edit.\r\n"
+      "// false when a parameter is missing or of another kind, or when a binary buffer and its size\r\n"
+      "// parameter do not agree. Generated from the action catalog of the project creator: do not\r\n"
+      "// edit.\r\n"
       "//\r\n";
   for (const ActionEntry& entry : actionEntries()) out += "\r\n" + detail::cppDecoder(entry);
   out += "\r\n// The decoders, sorted by action name\r\nstatic const ActionDecoderEntry actionDecoders[] =\r\n{\r\n";
@@ -197,8 +221,9 @@ inline std::string delphiDecoders() {
       "//\r\n"
       "// Included in the implementation of the unit PluginActions. Each decoder takes the parameters\r\n"
       "// of its action by name, in the types of the handler, and calls the local or the hooked\r\n"
-      "// handler; it returns false when a parameter is missing or of another kind. Generated from\r\n"
-      "// the action catalog of the project creator: do not edit.\r\n"
+      "// handler; it returns false when a parameter is missing or of another kind, or when a binary\r\n"
+      "// buffer and its size parameter do not agree. Generated from the action catalog of the\r\n"
+      "// project creator: do not edit.\r\n"
       "//\r\n";
   for (const ActionEntry& entry : actionEntries()) out += detail::delphiDecoder(entry);
   const std::vector<const ActionEntry*> sorted = detail::entriesByName();

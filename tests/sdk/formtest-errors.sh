@@ -28,6 +28,8 @@ printf '# first line\nCameraDayNightMode Mode=enum:two\n' >"$work/number.txt"
 printf 'ABCPlayFile FileName=text:"not closed\n' >"$work/quote.txt"
 printf 'ABCPlayFile FileName=string:x\n' >"$work/kind.txt"
 printf 'hook\n' >"$work/name.txt"
+printf 'TransferBinaryBuffer Buffer=binary:00F\n' >"$work/odd.txt"
+printf 'TransferBinaryBuffer Buffer=binary:00G1\n' >"$work/digit.txt"
 printf 'not a library' >"$work/broken.so"
 
 expect 2 "usage: PluginFormTest <plugin library> [<action script>]" "$host"
@@ -37,6 +39,9 @@ expect 2 "$work/number.txt:2: not a whole number: two" "$host" "$plugin" "$work/
 expect 2 "$work/quote.txt:1: a double quote is not closed" "$host" "$plugin" "$work/quote.txt"
 expect 2 "$work/kind.txt:1: unknown kind of value: string" "$host" "$plugin" "$work/kind.txt"
 expect 2 "$work/name.txt:1: the action name is missing" "$host" "$plugin" "$work/name.txt"
+expect 2 "$work/odd.txt:1: binary data is written as pairs of hexadecimal digits: 00F" "$host" "$plugin" "$work/odd.txt"
+expect 2 "$work/digit.txt:1: binary data is written as pairs of hexadecimal digits: 00G1" "$host" "$plugin" \
+  "$work/digit.txt"
 expect 1 "cannot load $work/broken.so" "$host" "$work/broken.so"
 expect 1 "cannot load $work/none.so" "$host" "$work/none.so"
 # The dialog mode: a library that is no dialog library (the test plugin)

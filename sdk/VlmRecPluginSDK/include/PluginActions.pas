@@ -77,6 +77,14 @@ type
     function GetRecord(const name : WideString; kind : PluginValueKind; var value; size : Integer) : Boolean;
     function GetText(const name : WideString; var value : PWideChar; optional : Boolean) : Boolean;
     function GetAnsiText(const name : WideString; var value : PAnsiChar; optional : Boolean) : Boolean;
+    // A binary buffer: binary data (pvkBinary), size bytes that may hold zero bytes; for hosts
+    // that send a buffer as 8-bit text (pvkAnsiText) the bytes before its terminator. The
+    // handler gets the bytes, traced in hexadecimal digits; BufferSizeMatches then holds them
+    // against the buffer's size parameter
+    function GetBuffer(const name : WideString; var value : PAnsiChar; optional : Boolean) : Boolean;
+    // A buffer and its size parameter go together: both left out, or the size the number of
+    // bytes of the buffer
+    function BufferSizeMatches(const bufferName : WideString; const sizeName : WideString) : Boolean;
     // Optional parameters: target becomes @value, or nil when the action leaves the parameter out
     function OptInt32(const name : WideString; var value : Integer; var target) : Boolean;
     function OptInt64(const name : WideString; var value : Int64; var target) : Boolean;
@@ -285,6 +293,68 @@ begin
   if not result then exit;
   value := parameter.ansiText;
   Add(name, '"' + WideString(AnsiString(value)) + '"');
+end;
+
+// The bytes of a buffer and their number; binary data without bytes may come without a
+// pointer, and the handler then gets an empty one
+function BufferOf(const parameter : PluginActionParameter; var bytes : PAnsiChar; var size : Cardinal) : Boolean;
+begin
+  result := false;
+  if (parameter.kind = pvkBinary) and ((parameter.data <> nil) or (parameter.size = 0)) then
+  begin
+    if parameter.data <> nil then bytes := parameter.data else bytes := '';
+    size   := parameter.size;
+    result := true;
+  end
+  else if (parameter.kind = pvkAnsiText) and (parameter.ansiText <> nil) then
+  begin
+    bytes  := parameter.ansiText;
+    size   := StrLen(parameter.ansiText);
+    result := true;
+  end;
+end;
+
+function TActionArguments.GetBuffer(const name : WideString; var value : PAnsiChar; optional : Boolean) : Boolean;
+var parameter : PluginActionParameter;
+    size, i   : Cardinal;
+    text      : WideString;
+begin
+  value := nil;
+  if not IsPresent(name) then
+  begin
+    result := optional;
+    exit;
+  end;
+  size   := 0;
+  result := Find(name, parameter) and BufferOf(parameter, value, size);
+  if not result then exit;
+  text := '';
+  i := 0;
+  while i < size do
+  begin
+    text := text + IntToHex(Ord(value[i]), 2);
+    Inc(i);
+  end;
+  Add(name, '<' + text + '>');
+end;
+
+function TActionArguments.BufferSizeMatches(const bufferName : WideString; const sizeName : WideString) : Boolean;
+var buffer, size : PluginActionParameter;
+    hasBuffer    : Boolean;
+    hasSize      : Boolean;
+    bytes        : PAnsiChar;
+    count        : Cardinal;
+begin
+  hasBuffer := Find(bufferName, buffer) and (buffer.kind <> pvkNone);
+  hasSize   := Find(sizeName, size) and (size.kind <> pvkNone);
+  if not hasBuffer or not hasSize then
+  begin
+    result := hasBuffer = hasSize;
+    exit;
+  end;
+  bytes  := nil;
+  count  := 0;
+  result := BufferOf(buffer, bytes, count) and (size.kind = pvkInt32) and (size.integerValue = Int64(count));
 end;
 
 function TActionArguments.OptInt32(const name : WideString; var value : Integer; var target) : Boolean;

@@ -3,8 +3,9 @@
 //
 // Included only by VlmRecPluginSDK.cpp. Each decoder takes the parameters of its action by
 // name, in the types of the handler, and calls the local or the hooked handler; it returns
-// false when a parameter is missing or of another kind. Generated from the action catalog of
-// the project creator: do not edit.
+// false when a parameter is missing or of another kind, or when a binary buffer and its size
+// parameter do not agree. Generated from the action catalog of the project creator: do not
+// edit.
 //
 
 // BlockingFilterActivate
@@ -545,8 +546,9 @@ static bool Decode_TransferBinaryBuffer(PluginActionsDispatcher& dispatcher, Act
     const char* aBuffer = 0;
     __int32 aBufferSize = 0;
     if (!(arguments.Get("Handle", aHandle)
-        && arguments.GetAnsiText("Buffer", aBuffer, false)
-        && arguments.Get("BufferSize", aBufferSize)))
+        && arguments.GetBuffer("Buffer", aBuffer, false)
+        && arguments.Get("BufferSize", aBufferSize)
+        && arguments.BufferSizeMatches("Buffer", "BufferSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryBuffer(aHandle, aBuffer, aBufferSize)
                                 : dispatcher.OnTransferBinaryBuffer(aHandle, aBuffer, aBufferSize);
@@ -562,8 +564,9 @@ static bool Decode_TransferBinaryChannelBuffer(PluginActionsDispatcher& dispatch
     __int32 aBufferSize = 0;
     if (!(arguments.Get("Channel", aChannel)
         && arguments.Get("Handle", aHandle)
-        && arguments.GetAnsiText("Buffer", aBuffer, false)
-        && arguments.Get("BufferSize", aBufferSize)))
+        && arguments.GetBuffer("Buffer", aBuffer, false)
+        && arguments.Get("BufferSize", aBufferSize)
+        && arguments.BufferSizeMatches("Buffer", "BufferSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookTransferBinaryChannelBuffer(aChannel, aHandle, aBuffer, aBufferSize)
                                 : dispatcher.OnTransferBinaryChannelBuffer(arguments.LocalChannel(), aChannel, aHandle, aBuffer, aBufferSize);
@@ -967,8 +970,9 @@ static bool Decode_IPCameraRawCommand(PluginActionsDispatcher& dispatcher, Actio
         && arguments.GetText("URL", aURL, false)
         && arguments.GetText("User", aUser, true)
         && arguments.GetText("Password", aPassword, true)
-        && arguments.GetAnsiText("POST", aPOST, true)
-        && arguments.Get("POSTSize", aPOSTSize)))
+        && arguments.GetBuffer("POST", aPOST, true)
+        && arguments.Get("POSTSize", aPOSTSize)
+        && arguments.BufferSizeMatches("POST", "POSTSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookIPCameraRawCommand(aChannel, aURL, aUser, aPassword, aPOST, aPOSTSize.pointer)
                                 : dispatcher.OnIPCameraRawCommand(arguments.LocalChannel(), aChannel, aURL, aUser, aPassword, aPOST, aPOSTSize.pointer);
@@ -1042,8 +1046,9 @@ static bool Decode_NPRRawData(PluginActionsDispatcher& dispatcher, ActionArgumen
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.GetText("PlateNo", aPlateNo, false)
         && arguments.GetText("Country", aCountry, true)
-        && arguments.GetAnsiText("RawData", aRawData, true)
-        && arguments.Get("RawDataSize", aRawDataSize)))
+        && arguments.GetBuffer("RawData", aRawData, true)
+        && arguments.Get("RawDataSize", aRawDataSize)
+        && arguments.BufferSizeMatches("RawData", "RawDataSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookNPRRawData(aChannel, aTimeStamp, aPlateNo, aCountry, aRawData, aRawDataSize.pointer)
                                 : dispatcher.OnNPRRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aPlateNo, aCountry, aRawData, aRawDataSize.pointer);
@@ -1167,8 +1172,9 @@ static bool Decode_PelvanxFrameRawData(PluginActionsDispatcher& dispatcher, Acti
         && arguments.Get("TimeStamp", aTimeStamp)
         && arguments.Get("ObjectCount", aObjectCount)
         && arguments.GetEnum("ProcessSize", aProcessSize)
-        && arguments.GetAnsiText("FrameData", aFrameData, true)
-        && arguments.Get("FrameDataSize", aFrameDataSize)))
+        && arguments.GetBuffer("FrameData", aFrameData, true)
+        && arguments.Get("FrameDataSize", aFrameDataSize)
+        && arguments.BufferSizeMatches("FrameData", "FrameDataSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookPelvanxFrameRawData(aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aFrameData, aFrameDataSize.pointer)
                                 : dispatcher.OnPelvanxFrameRawData(arguments.LocalChannel(), aChannel, aTimeStamp, aObjectCount, aProcessSize.pointer, aFrameData, aFrameDataSize.pointer);
@@ -1791,8 +1797,9 @@ static bool Decode_CameraRAWOutput(PluginActionsDispatcher& dispatcher, ActionAr
     const char* aCommand = 0;
     __int32 aCommandSize = 0;
     if (!(arguments.Get("Camera", aCamera)
-        && arguments.GetAnsiText("Command", aCommand, false)
-        && arguments.Get("CommandSize", aCommandSize)))
+        && arguments.GetBuffer("Command", aCommand, false)
+        && arguments.Get("CommandSize", aCommandSize)
+        && arguments.BufferSizeMatches("Command", "CommandSize")))
         return false;
     mode = arguments.IsHooked() ? dispatcher.OnHookCameraRAWOutput(aCamera, aCommand, aCommandSize)
                                 : dispatcher.OnCameraRAWOutput(arguments.LocalChannel(), aCamera, aCommand, aCommandSize);

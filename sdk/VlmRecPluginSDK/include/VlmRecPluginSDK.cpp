@@ -359,6 +359,48 @@ namespace
             return true;
         }
 
+        // A binary buffer: binary data (pvkBinary), size bytes that may hold zero bytes; for
+        // hosts that send a buffer as 8-bit text (pvkAnsiText) the bytes before its terminator.
+        // The handler gets the bytes, traced in hexadecimal digits; BufferSizeMatches then holds
+        // them against the buffer's size parameter
+        bool GetBuffer(const char* name, const char*& value, bool optional)
+        {
+            value = 0;
+            if (!IsPresent(name))
+                return optional;
+            PluginActionParameter parameter;
+            unsigned int          size = 0;
+            if (!Find(name, parameter) || !BufferOf(parameter, value, size))
+                return false;
+            static const char digits[] = "0123456789ABCDEF";
+            VlmString& text = Begin(name);
+            text += static_cast<VlmChar>('<');
+            for (unsigned int i = 0; i < size; ++i)
+            {
+                const unsigned char byte = static_cast<unsigned char>(value[i]);
+                text += static_cast<VlmChar>(digits[byte >> 4]);
+                text += static_cast<VlmChar>(digits[byte & 15]);
+            }
+            text += static_cast<VlmChar>('>');
+            return true;
+        }
+
+        // A buffer and its size parameter go together: both left out, or the size the number of
+        // bytes of the buffer
+        bool BufferSizeMatches(const char* bufferName, const char* sizeName)
+        {
+            PluginActionParameter buffer;
+            PluginActionParameter size;
+            const bool hasBuffer = Find(bufferName, buffer) && buffer.kind != pvkNone;
+            const bool hasSize   = Find(sizeName, size) && size.kind != pvkNone;
+            if (!hasBuffer || !hasSize)
+                return hasBuffer == hasSize;
+            const char*  bytes  = 0;
+            unsigned int length = 0;
+            return BufferOf(buffer, bytes, length) && size.kind == pvkInt32
+                && size.integerValue == static_cast<__int64>(length);
+        }
+
     private:
         ActionArguments(const ActionArguments&);
         ActionArguments& operator=(const ActionArguments&);
@@ -368,6 +410,25 @@ namespace
             memset(&parameter, 0, sizeof(parameter));
             VlmText wideName(name);
             return message->FindParameter(wideName, &parameter) == S_OK;
+        }
+
+        // The bytes of a buffer and their number; binary data without bytes may come without
+        // a pointer, and the handler then gets an empty one
+        static bool BufferOf(const PluginActionParameter& parameter, const char*& bytes, unsigned int& size)
+        {
+            if (parameter.kind == pvkBinary && (parameter.data != 0 || parameter.size == 0))
+            {
+                bytes = parameter.data != 0 ? static_cast<const char*>(parameter.data) : "";
+                size  = parameter.size;
+                return true;
+            }
+            if (parameter.kind == pvkAnsiText && parameter.ansiText != 0)
+            {
+                bytes = parameter.ansiText;
+                size  = static_cast<unsigned int>(strlen(parameter.ansiText));
+                return true;
+            }
+            return false;
         }
 
         // Whether the action carries the parameter with a value; an optional one that it leaves

@@ -139,6 +139,15 @@ std::string_view baseTypeName(const ActionParameter& parameter) {
   return parameter.baseType == BaseType::SdkType ? parameter.sdkType : formsOf(parameter.baseType).name;
 }
 
+bool isBinaryBuffer(const ActionEntry& entry, std::size_t index) {
+  if (index + 1 >= entry.parameters.size()) return false;
+  const ActionParameter& buffer = entry.parameters[index];
+  const ActionParameter& size = entry.parameters[index + 1];
+  return buffer.baseType == BaseType::AnsiString && size.baseType == BaseType::Int32 &&
+         size.name.size() == buffer.name.size() + 4 && size.name.starts_with(buffer.name) &&
+         size.name.ends_with("Size");
+}
+
 std::string cppParameterList(const ActionEntry& entry, std::string_view prefix) {
   std::string out;
   appendCppList(out, entry, prefix);

@@ -74,6 +74,11 @@ std::string delphiTypeText(const ActionParameter& parameter);
 // The base type as the host spells it: "__int32", "wchar_t", "TPlcRect", or the SDK type's name.
 std::string_view baseTypeName(const ActionParameter& parameter);
 
+// Whether parameter `index` of the entry is a binary buffer: an AnsiString followed by the Int32
+// named like it with "Size" appended, which gives its length in bytes. The buffer may hold zero
+// bytes and has no terminator; it travels as binary data (pvkBinary).
+bool isBinaryBuffer(const ActionEntry& entry, std::size_t index);
+
 // ---- Texts of an action; an unknown name gives the empty text ----
 
 // The empty prefix selects the local form (with "unsigned int localChannel" first when the entry

@@ -25,7 +25,7 @@ std::string argumentName(const ActionParameter& parameter) { return "a" + std::s
 std::string cppArgument(const ActionEntry& entry, std::size_t index) {
   const ActionParameter& parameter = entry.parameters[index];
   const std::string name = argumentName(parameter);
-  if (isBuffer(entry, index))
+  if (isBinaryBuffer(entry, index))
     return ".Bytes(\"" + name + "\", " + name + ", " + argumentName(entry.parameters[index + 1]) + ")";
   return "." + std::string(kCppMethods[static_cast<std::size_t>(parameter.baseType)]) + "(\"" + name + "\", " +
          name + ")";
@@ -36,7 +36,7 @@ std::string delphiArgument(const ActionEntry& entry, std::size_t index) {
   const ActionParameter& parameter = entry.parameters[index];
   const std::string name = argumentName(parameter);
   const std::string procedure(kDelphiProcedures[static_cast<std::size_t>(parameter.baseType)]);
-  if (isBuffer(entry, index)) {
+  if (isBinaryBuffer(entry, index)) {
     const ActionParameter& size = entry.parameters[index + 1];
     const std::string sizeName = argumentName(size);
     if (!size.optional) return " ProofBytes('" + name + "', " + name + ", " + sizeName + ");";
@@ -58,14 +58,6 @@ bool hasLocalChannel(const ActionEntry& entry, bool hooked) { return !hooked && 
 
 std::string handlerName(const ActionEntry& entry, bool hooked) {
   return std::string(hooked ? "OnHook" : "On") + std::string(entry.name);
-}
-
-bool isBuffer(const ActionEntry& entry, std::size_t index) {
-  if (index + 1 >= entry.parameters.size()) return false;
-  const ActionParameter& buffer = entry.parameters[index];
-  const ActionParameter& size = entry.parameters[index + 1];
-  return buffer.baseType == BaseType::AnsiString && size.baseType == BaseType::Int32 &&
-         size.name == std::string(buffer.name) + "Size";
 }
 
 std::string cppReportLine(const ActionEntry& entry, bool hooked) {

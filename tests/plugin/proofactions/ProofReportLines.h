@@ -1,7 +1,8 @@
 #pragma once
 // The report line that the plugin proof writes into a handler of a generated plugin: one
 // statement (C++) or one line of statements (Delphi) that prints the handler's name and every
-// argument it received, through ProofReport.h or ProofReport.pas.
+// argument it received, through ProofReport.h or ProofReport.pas. A binary buffer (isBinaryBuffer)
+// is printed as as many bytes as its size parameter says.
 #include <string>
 
 #include "actions/ActionCatalog.h"
@@ -16,9 +17,5 @@ std::string cppReportLine(const ActionEntry& entry, bool hooked);
 
 // `ProofBegin('OnX'); ProofInt('localChannel', localChannel); ... ProofEnd;`
 std::string delphiReportLine(const ActionEntry& entry, bool hooked);
-
-// Whether parameter `index` is a binary buffer: an AnsiString followed by an Int32 named like it
-// with "Size" appended, which gives its length. Its handler prints the buffer as that many bytes.
-bool isBuffer(const ActionEntry& entry, std::size_t index);
 
 }  // namespace vlm::proof

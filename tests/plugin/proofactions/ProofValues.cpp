@@ -91,14 +91,21 @@ SentValue valueOf(BaseType type, unsigned serial) { return kMakers[static_cast<s
 SentValue noValue() { return {"none", "(none)"}; }
 
 SentValue bufferOf(unsigned serial) {
-  const std::string bytes = "buffer " + std::to_string(serial) + " <data/>";
+  // A zero byte first and inside, bytes of 0x80 and above, and some text between: a decoder that
+  // takes the buffer for zero-terminated or 7-bit text loses or changes bytes
+  const std::string text = "buffer " + std::to_string(serial);
+  std::string bytes(1, '\0');
+  bytes += text;
+  bytes += '\0';
+  bytes += static_cast<char>(0x80 + serial % 0x80);
+  bytes += static_cast<char>(0xFF - serial % 0x40);
   std::string hex;
   char digits[3];
   for (unsigned char byte : bytes) {
     std::snprintf(digits, sizeof digits, "%02X", byte);
     hex += digits;
   }
-  return {"ansi:\"" + bytes + "\"", hex};
+  return {"binary:" + hex, hex};
 }
 
 std::size_t bufferSize(const SentValue& buffer) { return buffer.shown.size() / 2; }

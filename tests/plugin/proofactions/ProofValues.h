@@ -20,8 +20,9 @@ SentValue valueOf(BaseType type, unsigned serial);
 // A parameter left out: an optional one that the action does not carry.
 SentValue noValue();
 
-// A binary buffer: an 8-bit text of `serial`'s own, sent as its bytes; shown as hexadecimal
-// digits of the bytes, as the handler prints the buffer with its size.
+// A binary buffer: bytes of `serial`'s own with zero bytes and bytes of 0x80 and above, sent as
+// binary data ("binary:" and the bytes in hexadecimal digits); shown as those digits, as the
+// handler prints the buffer with its size.
 SentValue bufferOf(unsigned serial);
 
 // The number of bytes of a buffer that bufferOf made.

@@ -52,11 +52,11 @@ void writeAction(Outputs& out, const ActionEntry& entry, bool hooked, unsigned& 
   SentValue value;
   for (std::size_t index = 0; index < entry.parameters.size(); ++index) {
     const vlm::ActionParameter& parameter = entry.parameters[index];
-    if (index > 0 && vlm::proof::isBuffer(entry, index - 1))
+    if (index > 0 && vlm::isBinaryBuffer(entry, index - 1))
       value = sizeOf(value);  // a buffer's size goes with the buffer, given or left out
     else if (parameter.optional && !carriesOptional(optionalIndex++, hooked))
       value = vlm::proof::noValue();
-    else if (vlm::proof::isBuffer(entry, index))
+    else if (vlm::isBinaryBuffer(entry, index))
       value = vlm::proof::bufferOf(serial++);
     else
       value = vlm::proof::valueOf(parameter.baseType, serial++);

@@ -573,6 +573,18 @@ const std::vector<CatalogFact> kCatalogFacts = {
        }
        return bad;
      }},
+    {"BinaryBuffersAreTheAnsiParametersThatAreNotText",
+     [] {
+       std::string bad;
+       for (const ActionEntry& entry : actionEntries())
+         for (std::size_t i = 0; i < entry.parameters.size(); ++i) {
+           const ActionParameter& parameter = entry.parameters[i];
+           const bool binary = parameter.baseType == BaseType::AnsiString && !isAnsiText(parameter.name);
+           if (isBinaryBuffer(entry, i) != binary)
+             bad += std::string(entry.name) + "." + std::string(parameter.name) + "; ";
+         }
+       return bad;
+     }},
     {"GuidEventTypeAndVideoResultAreNeverOptional",
      [] {
        std::string bad;

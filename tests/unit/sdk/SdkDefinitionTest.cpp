@@ -140,6 +140,50 @@ TEST(SdkDecoders, EveryActionHasOneDecoderInASortedTable) {
   }
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++count;
+  return count;
+}
+
+// The six binary buffers of the catalog are taken as binary data, each followed by the check
+// that its size parameter agrees; an 8-bit text (XMLInfo) is still taken as text.
+TEST(SdkDecoders, BinaryBuffersAreTakenAsBinaryDataWithTheirSize) {
+  struct Language {
+    std::string text;
+    std::string requiredBuffer;  // CameraRAWOutput: Command, CommandSize
+    std::string optionalBuffer;  // IPCameraRawCommand: POST, POSTSize
+    std::string bufferCall, checkCall, ansiTextCall;
+  };
+  const Language languages[] = {
+      {sdkdecoders::cppDecoders(),
+       "        && arguments.GetBuffer(\"Command\", aCommand, false)\r\n"
+       "        && arguments.Get(\"CommandSize\", aCommandSize)\r\n"
+       "        && arguments.BufferSizeMatches(\"Command\", \"CommandSize\")))\r\n",
+       "        && arguments.GetBuffer(\"POST\", aPOST, true)\r\n"
+       "        && arguments.Get(\"POSTSize\", aPOSTSize)\r\n"
+       "        && arguments.BufferSizeMatches(\"POST\", \"POSTSize\")))\r\n",
+       "arguments.GetBuffer(", "arguments.BufferSizeMatches(", "arguments.GetAnsiText(\"XMLInfo\", aXMLInfo, true)"},
+      {sdkdecoders::delphiDecoders(),
+       "            arguments.GetBuffer('Command', aCommand, false) and\r\n"
+       "            arguments.GetInt32('CommandSize', aCommandSize) and\r\n"
+       "            arguments.BufferSizeMatches('Command', 'CommandSize');\r\n",
+       "            arguments.GetBuffer('POST', aPOST, true) and\r\n"
+       "            arguments.OptInt32('POSTSize', vPOSTSize, aPOSTSize) and\r\n"
+       "            arguments.BufferSizeMatches('POST', 'POSTSize');\r\n",
+       "arguments.GetBuffer(", "arguments.BufferSizeMatches(", "arguments.GetAnsiText('XMLInfo', aXMLInfo, true)"},
+  };
+  for (const Language& language : languages) {
+    EXPECT_EQ(occurrences(language.text, language.requiredBuffer), 1u) << language.requiredBuffer;
+    EXPECT_EQ(occurrences(language.text, language.optionalBuffer), 1u) << language.optionalBuffer;
+    EXPECT_EQ(occurrences(language.text, language.bufferCall), 6u);
+    EXPECT_EQ(occurrences(language.text, language.checkCall), 6u);
+    EXPECT_GT(occurrences(language.text, language.ansiTextCall), 0u);
+    EXPECT_EQ(occurrences(language.text, "GetAnsiText("), occurrences(language.text, language.ansiTextCall))
+        << "only XMLInfo is 8-bit text";
+  }
+}
+
 // ---- Enumerations ----
 
 TEST(SdkEnumerations, EveryTypeThatTheCatalogNamesIsAnEnumerationOfTheDefinition) {
