@@ -1,4 +1,5 @@
 // The value-type test and the string literals of the default settings code, on any text.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "FuzzCheck.h"
 #include "codegen/DefaultSettings.h"
+#include "codegen/NumberLiterals.h"
 #include "request/ValueRules.h"
 
 namespace {
@@ -35,6 +37,27 @@ void checkLiteral(std::string_view text, const std::string& literal, char quote,
   }
 }
 
+// A number's literal: no leading blank, the language's hexadecimal prefix only, a digit on both sides of
+// every point; a double is the same literal in both languages and always a floating one.
+void checkNumberLiterals(std::string_view text, const std::string& type) {
+  const std::string cpp = vlm::numberLiteral(text, false);
+  const std::string delphi = vlm::numberLiteral(text, true);
+  for (const std::string& literal : {cpp, delphi}) {
+    VLM_FUZZ_CHECK(!literal.empty() && literal.front() != ' ');
+    for (std::size_t point = literal.find('.'); point != std::string::npos; point = literal.find('.', point + 1)) {
+      VLM_FUZZ_CHECK(point > 0 && point + 1 < literal.size());
+      VLM_FUZZ_CHECK(std::isdigit(static_cast<unsigned char>(literal[point - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(literal[point + 1])));
+    }
+  }
+  VLM_FUZZ_CHECK(cpp.find_first_of("$X") == std::string::npos);
+  VLM_FUZZ_CHECK(delphi.find_first_of("xX") == std::string::npos);
+  // a double without a clear value (no digit, refused by the validation) is written 0
+  if (type == "double" && !vlm::numberLiteralProblem(text)) {
+    VLM_FUZZ_CHECK(cpp == delphi && cpp.find_first_of(".eE") != std::string::npos);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (type == "double") VLM_FUZZ_CHECK(onlyCharactersOf(text, " +-.eE0123456789"));
   if (type == "double") VLM_FUZZ_CHECK(vlm::IsFloatValue(text));
   if (text.find_first_of("'\"") != std::string_view::npos) VLM_FUZZ_CHECK(type == "string");
+  if (type != "string") checkNumberLiterals(text, type);
 
   checkLiteral(text, vlm::GetDelphiStringLiteral(text), '\'', '"', true);
   checkLiteral(text, vlm::GetCppStringLiteral(text), '"', '\'', false);

@@ -47,8 +47,8 @@ TEST_F(RequestProblemsTest, EveryProblemIsOneLineAndNothingIsWritten) {
       {"--project-name Cam.", "", {"ends with a dot"}},
       {"--project-name ''", "", {"project name is empty"}},
       {"--compiler 'Delphi 7' --project-name 'My Plugin'", "", {"Delphi library name \"My Plugin\""}},
-      {"--device-setting 'Mask=$1F'", "", {"hexadecimal with $"}},
-      {"--compiler 'Delphi 7' --device-setting Mask=0x1F", "", {"hexadecimal with 0x"}},
+      {"--device-setting 'Mask=-$80000000'", "", {"minus before a hexadecimal number"}},
+      {"--compiler 'Delphi 7' --device-setting Mask=E5", "", {"has no digit"}},
       {"--resolution 640xabc", "", {"resolution 1 height \"abc\""}},
       {"--request -", R"({"projectName": "", "pluginDescription": "one\ntwo", "videoChannels": "x1",
                           "inputChannels": -5, "deviceSettingRows": [["Empty", ""], ["Dot", "."]]})",
@@ -143,7 +143,9 @@ TEST_F(RequestProblemsTest, ValuesAtTheEdgesAreWrittenAsTheTargetReadsThem) {
     std::string inMainSource;
   };
   const Case cases[] = {
-      {"--compiler 'VisualC 2008 (VC 9.0)' --device-setting Big=9223372036854775807", "", "9223372036854775807);"},
+      {"--compiler 'VisualC 2008 (VC 9.0)' --device-setting Big=9223372036854775807", "", "9223372036854775807.0);"},
+      {"--compiler 'VisualC 2008 (VC 9.0)' --device-setting 'Mask=$1F'", "", "(\"Mask\", 0x1F);"},
+      {"--compiler 'Delphi 7' --device-setting Mask=0x1F", "", "('Mask', $1F);"},
       {"--compiler 'VisualC 2008 (VC 9.0)' --request -", R"({"pluginName": "\u4E2D1\ud83d\ude00"})",
        R"(L"\x4E2D" L"1\xD83D\xDE00")"},
       {"--compiler 'Delphi 7' --request -", R"({"pluginName": "\u4E2D1"})", ": #$4E2D'1'"},

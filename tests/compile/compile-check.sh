@@ -17,8 +17,9 @@
 # The projects: every target of the language with each request of requests/ (the requests whose
 # name starts with "all-actions" get every action of the catalog ticked in both lists), the
 # dialog projects of every target (the requests named dialog*, which leave the framework open:
-# one without settings, one with settings of every type and names that need escaping), and the
-# twenty projects of the batch mode (createall).
+# one without settings, one with settings of every type and names that need escaping, one with
+# number defaults in every spelling the tool reads), and the twenty projects of the batch mode
+# (createall). The request named numbers gives the plugin projects the same number defaults.
 #
 # The form files (.dfm) of the VCL dialogs, which neither compiler reads here, get form_check:
 # every object of the form is a published field of the form class and every field an object,
@@ -315,8 +316,8 @@ for action in "${actions[@]}"; do
   all_actions+=(--local-action "$action" --hooked-action "$action")
 done
 
-# A hexadecimal default setting in the spelling of the language (the program writes it as typed)
-if [[ "$language" == cpp ]]; then hex_setting="Mask=0x1f"; else hex_setting='Mask=$1F'; fi
+# A hexadecimal default setting, which the program writes with the language's prefix
+hex_setting='Mask=$1F'
 
 for target in "${targets[@]}"; do
   IFS='|' read -r name directory target_language framework <<<"$target"

@@ -5,6 +5,7 @@
 #include "base/CodePage.h"
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
+#include "codegen/NumberLiterals.h"
 
 namespace vlm {
 
@@ -145,10 +146,10 @@ std::string GetSettingsAssignCode(const std::vector<GridRow>& rows, bool isDelph
       value = literal(row.second);
     } else if (type == "integer") {
       call = ".WriteInt   (";
-      value = row.second;
+      value = numberLiteral(row.second, isDelphi);
     } else {
       call = ".WriteDouble(";
-      value = row.second;
+      value = numberLiteral(row.second, isDelphi);
     }
     out += indent;
     out += variableName;

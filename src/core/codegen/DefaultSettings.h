@@ -28,7 +28,8 @@ bool IsFloatValue(std::string_view text);
 std::string GetDelphiStringLiteral(std::string_view text);
 std::string GetCppStringLiteral(std::string_view text);
 
-// One write call per row whose name is not blank, each line ending with CR LF.
+// One write call per row whose name is not blank, each line ending with CR LF; an integer or
+// double value as numberLiteral writes it (codegen/NumberLiterals.h).
 std::string GetSettingsAssignCode(const std::vector<GridRow>& rows, bool isDelphi,
                                   std::string_view variableName);
 

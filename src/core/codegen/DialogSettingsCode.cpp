@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "codegen/DefaultSettings.h"
 #include "codegen/LiteralEscaping.h"
+#include "codegen/NumberLiterals.h"
 
 namespace vlm {
 namespace {
@@ -216,8 +217,8 @@ std::string literalOf(DialogFramework framework, std::string_view text) {
 
 std::string defaultOf(DialogFramework framework, const GridRow& row) {
   switch (typeOf(row)) {
-    case SettingType::Integer: return row.second;
-    case SettingType::Double: return isBlank(row.second) ? "0" : row.second;
+    case SettingType::Integer:
+    case SettingType::Double: return numberLiteral(row.second, isDelphi(framework));
     case SettingType::String: break;
   }
   return literalOf(framework, row.second);

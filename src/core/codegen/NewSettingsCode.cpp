@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "codegen/DefaultSettings.h"
+#include "codegen/NumberLiterals.h"
 
 namespace vlm {
 
@@ -38,10 +39,6 @@ SettingType typeOf(const GridRow& row) {
   return SettingType::String;
 }
 
-// A value of type double that the default settings function writes as typed; an empty value
-// reads as 0.
-std::string numberOrZero(const std::string& value) { return isBlank(value) ? "0" : value; }
-
 }  // namespace
 
 std::vector<DeclaredSetting> DeclaredSettings(const ProjectRequest& request) {
@@ -74,11 +71,11 @@ std::string GetCppNewSettingsCode(const std::vector<DeclaredSetting>& settings) 
     switch (typeOf(setting.row)) {
       case SettingType::Integer:
         out += indent + "const __int32 " + setting.variable + " = reader.ReadInt(" + name + ", " +
-               setting.row.second + ");\r\n";
+               numberLiteral(setting.row.second, false) + ");\r\n";
         break;
       case SettingType::Double:
         out += indent + "const double " + setting.variable + " = reader.ReadDouble(" + name + ", " +
-               numberOrZero(setting.row.second) + ");\r\n";
+               numberLiteral(setting.row.second, false) + ");\r\n";
         break;
       case SettingType::String:
         out += indent + "CComBSTR " + setting.variable + ";\r\n";
@@ -113,9 +110,9 @@ std::string GetDelphiNewSettingsProcedure(const std::vector<DeclaredSetting>& se
     const std::string name = GetDelphiStringLiteral(setting.row.first);
     std::string read;
     switch (typeOf(setting.row)) {
-      case SettingType::Integer: read = "settings.ReadInt(" + name + ", " + setting.row.second + ")"; break;
+      case SettingType::Integer: read = "settings.ReadInt(" + name + ", " + numberLiteral(setting.row.second, true) + ")"; break;
       case SettingType::Double:
-        read = "settings.ReadDouble(" + name + ", " + numberOrZero(setting.row.second) + ")";
+        read = "settings.ReadDouble(" + name + ", " + numberLiteral(setting.row.second, true) + ")";
         break;
       case SettingType::String:
         read = "settings.ReadString(" + name + ", " + GetDelphiStringLiteral(setting.row.second) + ")";

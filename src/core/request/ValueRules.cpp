@@ -7,6 +7,7 @@
 #include "base/CodePage.h"
 #include "base/Text.h"
 #include "codegen/DefaultSettings.h"
+#include "codegen/NumberLiterals.h"
 
 namespace vlm {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view languageName(bool isDelphi) { return isDelphi ? "Delphi" : "C++"; }
-
-// The value without its leading blanks and sign.
-std::string_view unsignedPart(std::string_view value) {
-  std::size_t pos = 0;
-  while (pos < value.size() && value[pos] == ' ') ++pos;
-  if (pos < value.size() && (value[pos] == '+' || value[pos] == '-')) ++pos;
-  return value.substr(pos);
-}
 
 bool allDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -174,51 +167,6 @@ std::optional<std::string> delphiLiteralProblem(std::string_view literal) {
   return std::nullopt;
 }
 
-std::optional<std::string> integerProblem(std::string_view value, bool isDelphi) {
-  const std::string_view number = unsignedPart(value);
-  if (isDelphi) {
-    if (number.starts_with("0x") || number.starts_with("0X")) {
-      return "is hexadecimal with 0x, which Delphi does not read: write $ in its place";
-    }
-  } else if (number.starts_with('$')) {
-    return "is hexadecimal with $, which C++ does not read: write 0x in its place";
-  }
-  if (number.starts_with('x') || number.starts_with('X')) {
-    return "is hexadecimal with x alone, which " + std::string(languageName(isDelphi)) +
-           " does not read: write " + (isDelphi ? "$" : "0x") + " in its place";
-  }
-  if (!isDelphi && number.size() > 1 && number[0] == '0' && allDigits(number)) {
-    return "starts with 0, which makes C++ read the number as octal: leave the 0 out, or quote "
-           "the value to make it a string";
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> decimalProblem(std::string_view value, bool isDelphi) {
-  if (value.empty()) return "is empty: write a number, or quote the value to make it a string";
-  const std::string_view number = unsignedPart(value);
-  const std::size_t exponent = number.find_first_of("eE");
-  const std::string_view mantissa = number.substr(0, exponent);
-  const std::size_t point = mantissa.find('.');
-  const std::string_view whole = mantissa.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? "" : mantissa.substr(point + 1);
-  if (whole.empty() && fraction.empty()) {
-    return "has no digit before its point or exponent, so it is not a number in " +
-           std::string(languageName(isDelphi)) + ": write 0 before it, or quote the value";
-  }
-  if (isDelphi && point != std::string_view::npos && (whole.empty() || fraction.empty())) {
-    return "needs a digit on both sides of the point in Delphi";
-  }
-  if (!isDelphi && point == std::string_view::npos && exponent == std::string_view::npos) {
-    if (auto problem = integerProblem(value, false)) return problem;
-    if (!wholeNumber(whole) || *wholeNumber(whole) > 9223372036854775807ULL) {
-      return "is too large for a C++ integer literal: write it with a point, e.g. " +
-             std::string(whole) + ".0";
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> literalProblem(std::string_view text, bool isDelphi) {
   const std::string literal = isDelphi ? GetDelphiStringLiteral(text) : GetCppStringLiteral(text);
   if (auto problem = stringLiteralProblem(literal, isDelphi)) {
@@ -247,8 +195,7 @@ std::optional<std::string> settingNameProblem(std::string_view name, bool isDelp
 
 std::optional<std::string> settingValueProblem(std::string_view value, bool isDelphi) {
   const std::string type = GetValueType(value);
-  if (type == "integer") return integerProblem(value, isDelphi);
-  if (type == "double") return decimalProblem(value, isDelphi);
+  if (type == "integer" || type == "double") return numberLiteralProblem(value);
   return literalProblem(value, isDelphi);
 }
 

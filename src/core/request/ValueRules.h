@@ -15,7 +15,8 @@ std::optional<std::string> stringLiteralProblem(std::string_view literal, bool i
 // A setting name: it is written as a string literal.
 std::optional<std::string> settingNameProblem(std::string_view name, bool isDelphi);
 
-// A setting value: written as typed when it looks like a number, else as a string literal.
+// A setting value: written as a number literal of the language when it looks like a number (only a
+// number without a clear value is refused, see codegen/NumberLiterals.h), else as a string literal.
 std::optional<std::string> settingValueProblem(std::string_view value, bool isDelphi);
 
 // A width or height in pixels: a whole number from 1 to kLargestResolution.

@@ -106,16 +106,16 @@ TEST(SettingsAssignCode, OneTypedLinePerNamedRow) {
                        "  deviceSettings.WriteInt   ('Port', 8080);\r\n"
                        "  deviceSettings.WriteString('Name', 'Cam');\r\n"
                        "  deviceSettings.WriteDouble('Gain', 1.5);\r\n"
-                       "  deviceSettings.WriteDouble('Empty', );\r\n"
-                       "  deviceSettings.WriteInt   ('  Lead', x10);\r\n"
+                       "  deviceSettings.WriteDouble('Empty', 0);\r\n"
+                       "  deviceSettings.WriteInt   ('  Lead', $10);\r\n"
                        "  deviceSettings.WriteString('Quoted', '0');\r\n"
                        "  deviceSettings.WriteString('Both', 'a''b\"c');\r\n"));
   EXPECT_TRUE(sameText(GetSettingsAssignCode(rows, false, "channelSettings"),
                        "    channelSettings.WriteInt   (\"Port\", 8080);\r\n"
                        "    channelSettings.WriteString(\"Name\", \"Cam\");\r\n"
                        "    channelSettings.WriteDouble(\"Gain\", 1.5);\r\n"
-                       "    channelSettings.WriteDouble(\"Empty\", );\r\n"
-                       "    channelSettings.WriteInt   (\"  Lead\", x10);\r\n"
+                       "    channelSettings.WriteDouble(\"Empty\", 0);\r\n"
+                       "    channelSettings.WriteInt   (\"  Lead\", 0x10);\r\n"
                        "    channelSettings.WriteString(\"Quoted\", \"0\");\r\n"
                        "    channelSettings.WriteString(\"Both\", \"a'b\\\"c\");\r\n"));
 }
