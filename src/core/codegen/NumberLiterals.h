@@ -22,8 +22,8 @@
 namespace vlm {
 
 // Why a value that GetValueType calls a number has no literal of one clear value, or nothing when
-// it has one. A reason reads on after the value. Refused: the empty value, a number without a
-// digit before or after its point (".", "E5", "-.e3"), and a minus before a hexadecimal number past
+// it has one. A reason reads on after the value. Refused: the empty value, a number with no digit
+// on either side of its point (".", "E5", "-.e3"), and a minus before a hexadecimal number past
 // 7FFFFFFF (a negative 32-bit value already, whose negation may not fit).
 std::optional<std::string> numberLiteralProblem(std::string_view value);
 
