@@ -20,15 +20,6 @@ constexpr std::string_view kChecksComment =
     "Every number is checked before anything is written: one that does not parse keeps the dialog open";
 constexpr std::string_view kWritesComment = "Each declared setting, written with its type";
 
-enum class SettingType { Integer, Double, String };
-
-SettingType typeOf(const GridRow& row) {
-  const std::string type = GetValueType(row.second);
-  if (type == "integer") return SettingType::Integer;
-  if (type == "double") return SettingType::Double;
-  return SettingType::String;
-}
-
 // The lines one setting adds to the code that reads, checks and writes the values. Tokens:
 // {id} the edit, {name} the setting's name and {default} its default value as literals of the
 // language. An empty check: the type needs none.

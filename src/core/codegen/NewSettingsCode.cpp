@@ -29,8 +29,7 @@ std::string variableFor(std::string_view name) {
 // outside Windows-1252) stays as it is.
 std::string wideLiteral(const std::string& literal) { return literal.starts_with('L') ? literal : "L" + literal; }
 
-// The value type of a row, as the default settings function writes it.
-enum class SettingType { Integer, Double, String };
+}  // namespace
 
 SettingType typeOf(const GridRow& row) {
   const std::string type = GetValueType(row.second);
@@ -38,8 +37,6 @@ SettingType typeOf(const GridRow& row) {
   if (type == "double") return SettingType::Double;
   return SettingType::String;
 }
-
-}  // namespace
 
 std::vector<DeclaredSetting> DeclaredSettings(const ProjectRequest& request) {
   std::vector<DeclaredSetting> settings;

@@ -17,6 +17,10 @@ struct DeclaredSetting {
   std::string variable;
 };
 
+// The value type of a row, as the default settings function writes it (GetValueType).
+enum class SettingType { Integer, Double, String };
+SettingType typeOf(const GridRow& row);
+
 // The settings whose names are not blank, device rows first; a name that comes twice is read
 // once. Variables are "setting" and the name's letters, digits and underscores, with the first
 // letter in upper case, numbered where two would be the same without regard to letter case.
