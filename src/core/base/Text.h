@@ -61,9 +61,20 @@ struct PlaceholderValue {
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
 std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
 
+// An ASCII decimal digit (0-9).
+inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // An ASCII hexadecimal digit (0-9, a-f, A-F).
 inline bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The value of an ASCII hexadecimal digit, or -1 for any other character.
+inline int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 // Comparison of ASCII letters without regard to case; other bytes compare exactly.

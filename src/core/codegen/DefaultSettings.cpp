@@ -9,16 +9,13 @@
 
 namespace vlm {
 
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+std::size_t hexPrefixLength(std::string_view text) {
+  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
+  if (text.starts_with("0x") || text.starts_with("0X")) return 2;
+  return 0;
 }
+
+namespace {
 
 // Leading blanks (code 32 only) and an optional sign; returns the position after them.
 std::size_t skipBlanksAndSign(std::string_view text, bool& negative) {
@@ -30,13 +27,6 @@ std::size_t skipBlanksAndSign(std::string_view text, bool& negative) {
     ++pos;
   }
   return pos;
-}
-
-// Length of the hexadecimal prefix at the start of the text ($, x, X, 0x, 0X), or 0.
-std::size_t hexPrefixLength(std::string_view text) {
-  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
-  if (text.starts_with("0x") || text.starts_with("0X")) return 2;
-  return 0;
 }
 
 // The whole text reads as a 32-bit signed integer, decimal or hexadecimal.
@@ -55,7 +45,7 @@ bool isIntegerValue(std::string_view text) {
   const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
   std::uint64_t value = 0;
   for (char c : rest) {
-    if (!isDigit(c)) return false;
+    if (!isAsciiDigit(c)) return false;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
     if (value > limit) return false;
   }
@@ -70,7 +60,7 @@ bool IsFloatValue(std::string_view text) {
   std::size_t pos = skipBlanksAndSign(text, negative);
   if (pos >= text.size()) return false;
   auto skipDigits = [&] {
-    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    while (pos < text.size() && isAsciiDigit(text[pos])) ++pos;
   };
   skipDigits();
   if (pos < text.size() && text[pos] == '.') {

@@ -12,6 +12,10 @@ namespace vlm {
 // "integer", "double" or "string": the type a setting value gets from its look.
 std::string GetValueType(std::string_view text);
 
+// Length of the hexadecimal prefix GetValueType reads at the start of the text ($, x, X, 0x, 0X),
+// or 0.
+std::size_t hexPrefixLength(std::string_view text);
+
 // True when the text reads as a decimal number (the empty text counts as one). The decimal
 // separator is always the point.
 bool IsFloatValue(std::string_view text);

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
+#include "base/Text.h"
 #include "codegen/DefaultSettings.h"
 
 namespace vlm {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number value as typed, without its leading blanks, cut into its parts.
 struct NumberParts {
@@ -19,15 +18,9 @@ struct NumberParts {
   std::string_view exponent;  // "e" or "E", its sign and digits, as typed; empty without one
 };
 
-std::size_t hexPrefixLength(std::string_view text) {
-  if (text.starts_with("0x") || text.starts_with("0X")) return 2;
-  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
-  return 0;
-}
-
 std::string_view digitsAt(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
-  while (pos < text.size() && isDigit(text[pos])) ++pos;
+  while (pos < text.size() && isAsciiDigit(text[pos])) ++pos;
   return text.substr(start, pos - start);
 }
 
@@ -56,10 +49,7 @@ NumberParts partsOf(std::string_view value) {
 // The value of up to eight hexadecimal digits.
 std::uint32_t hexValue(std::string_view digits) {
   std::uint32_t value = 0;
-  for (char c : digits) {
-    const int digit = isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
-    value = value * 16 + static_cast<std::uint32_t>(digit);
-  }
+  for (char c : digits) value = value * 16 + static_cast<std::uint32_t>(hexDigitValue(c));
   return value;
 }
 

@@ -54,7 +54,6 @@ constexpr std::string_view kCppReservedWords[] = {
 };
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool listed(std::span<const std::string_view> words, std::string_view name, bool ignoreCase) {
   return std::any_of(words.begin(), words.end(), [&](std::string_view word) {

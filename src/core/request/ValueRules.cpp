@@ -12,14 +12,12 @@
 namespace vlm {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string_view languageName(bool isDelphi) { return isDelphi ? "Delphi" : "C++"; }
 
 bool allDigits(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text) {
-    if (!isDigit(c)) return false;
+    if (!isAsciiDigit(c)) return false;
   }
   return true;
 }
@@ -39,7 +37,7 @@ std::optional<std::uint64_t> wholeNumber(std::string_view digits) {
 }
 
 int hexValue(char c) {
-  if (isDigit(c)) return c - '0';
+  if (isAsciiDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
@@ -141,7 +139,7 @@ std::optional<std::string> delphiLiteralProblem(std::string_view literal) {
       std::size_t start = ++pos;
       const bool hex = pos < literal.size() && literal[pos] == '$';
       if (hex) start = ++pos;
-      while (pos < literal.size() && (hex ? isHexDigit(literal[pos]) : isDigit(literal[pos]))) ++pos;
+      while (pos < literal.size() && (hex ? isHexDigit(literal[pos]) : isAsciiDigit(literal[pos]))) ++pos;
       if (pos == start) return "has a # without a character code after it";
       ++characters;
       continue;
