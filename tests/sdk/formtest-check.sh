@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Runs PluginFormTest with a plugin and an action script and checks that its output holds the
-# expected lines in their order (other lines may come between them).
+# Runs PluginFormTest with a plugin and an action script (or with the arguments given after
+# --, e.g. its dialog mode) and checks that its output holds the expected lines in their order
+# (other lines may come between them).
 #
 #   formtest-check.sh <PluginFormTest> <plugin library> <action script> <expected lines>
+#   formtest-check.sh <PluginFormTest> <expected lines> -- <argument>...
 set -uo pipefail
-host="$1" plugin="$2" script="$3" expected="$4"
-output="$("$host" "$plugin" "$script" 2>&1)"
+host="$1"
+if [[ "${3:-}" == "--" ]]; then
+  expected="$2"
+  arguments=("${@:4}")
+else
+  expected="$4"
+  arguments=("$2" "$3")
+fi
+output="$("$host" "${arguments[@]}" 2>&1)"
 status=$?
 printf '%s\n' "$output"
 if ((status != 0)); then
