@@ -16,13 +16,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 
-bash scripts/install-deps.sh g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
-  fpc-source-3.2.2
+# MinGW-w64 i686, for the Win32 host and the C++ plugins, is one of the programs' packages
+bash scripts/install-deps.sh wine wine64 wine32:i386 fpc-source-3.2.2
 
 build_dir="$(mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR=1
 if [[ -f "$build_dir/CMakeCache.txt" ]]; then
-  cmake "$build_dir" >/dev/null  # finds the MinGW-w64 i686 compiler installed above
+  cmake "$build_dir" >/dev/null  # finds the MinGW-w64 i686 compiler if it came after the configuration
 else
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
