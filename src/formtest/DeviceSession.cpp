@@ -81,11 +81,7 @@ DeviceSession::DeviceSession(const DevicePropertiesEx& properties, const HostDef
   // The device's current settings: its default device settings and the defaults of its channels
   if (defaults != nullptr)
     for (const HostSettings* set : {&defaults->deviceSettings(), &defaults->channelSettings()})
-      for (const HostSettings::Value& value : set->values()) {
-        if (value.kind == HostSettings::Kind::String) currentSettings.WriteString(value.name.c_str(), value.text.c_str());
-        if (value.kind == HostSettings::Kind::Int) currentSettings.WriteInt(value.name.c_str(), value.integer);
-        if (value.kind == HostSettings::Kind::Double) currentSettings.WriteDouble(value.name.c_str(), value.number);
-      }
+      currentSettings.copyFrom(*set);
   events.push_back({peNewSettings});
   const unsigned channels = properties.numberOfVideoChannels > 0 ? properties.numberOfVideoChannels : 1;
   for (unsigned channel = 0; channel < channels; ++channel) {

@@ -22,13 +22,8 @@ bool takePluginDefaults(const std::string& pluginPath, HostSettings& settings) {
   }
   PluginHost host;
   plugin.entry()(&host, prPluginRegisterDevices);
-  if (!host.devices().empty() && host.devices().front().defaults != nullptr) {
-    for (const HostSettings::Value& value : host.devices().front().defaults->deviceSettings().values()) {
-      if (value.kind == HostSettings::Kind::String) settings.WriteString(value.name.c_str(), value.text.c_str());
-      if (value.kind == HostSettings::Kind::Int) settings.WriteInt(value.name.c_str(), value.integer);
-      if (value.kind == HostSettings::Kind::Double) settings.WriteDouble(value.name.c_str(), value.number);
-    }
-  }
+  if (!host.devices().empty() && host.devices().front().defaults != nullptr)
+    settings.copyFrom(host.devices().front().defaults->deviceSettings());
   plugin.entry()(&host, prPluginUnregisterDevices);
   host.releaseAndCheckReferences();
   return plugin.unload();

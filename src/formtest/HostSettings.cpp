@@ -94,6 +94,16 @@ HRESULT __stdcall HostSettings::WriteDouble(const VlmChar* name, double value) {
   return S_OK;
 }
 
+void HostSettings::copyFrom(const HostSettings& other) {
+  for (const Value& value : other.entries) {
+    switch (value.kind) {
+      case Kind::String: WriteString(value.name.c_str(), value.text.c_str()); break;
+      case Kind::Int: WriteInt(value.name.c_str(), value.integer); break;
+      case Kind::Double: WriteDouble(value.name.c_str(), value.number); break;
+    }
+  }
+}
+
 std::string HostSettings::describe(const std::string& prefix) const {
   std::string out;
   for (const Value& value : entries) {

@@ -29,6 +29,8 @@ class HostSettings : public ComObject<IPluginSettings> {
   HRESULT __stdcall WriteDouble(const VlmChar* name, double value) override;
 
   const std::vector<Value>& values() const { return entries; }
+  // Writes every value of `other` into this set, with its kind
+  void copyFrom(const HostSettings& other);
   // One line per setting: "  <prefix> Name = value (kind)"
   std::string describe(const std::string& prefix) const;
 

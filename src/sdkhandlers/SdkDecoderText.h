@@ -83,8 +83,6 @@ inline std::string delphiValueType(const ActionParameter& parameter) {
 
 // A binary buffer (isBinaryBuffer) is taken with GetBuffer, which takes binary data; after its
 // size parameter the decoder checks that the two go together (BufferSizeMatches).
-inline bool isBuffer(const ActionEntry& entry, std::size_t index) { return isBinaryBuffer(entry, index); }
-
 inline bool closesBuffer(const ActionEntry& entry, std::size_t index) {
   return index > 0 && isBinaryBuffer(entry, index - 1);
 }
@@ -116,7 +114,7 @@ inline std::string cppDecoder(const ActionEntry& entry) {
     const ActionParameter& parameter = entry.parameters[index];
     const std::string variable = "a" + std::string(parameter.name);
     const std::string type = cppValueType(parameter);
-    const std::string getter = isBuffer(entry, index) ? "GetBuffer" : std::string(formOf(parameter).cppGetter);
+    const std::string getter = isBinaryBuffer(entry, index) ? "GetBuffer" : std::string(formOf(parameter).cppGetter);
     if (isText(parameter))
       out += "    " + type + " " + variable + " = 0;\r\n";
     else if (parameter.optional)
@@ -158,7 +156,7 @@ inline std::string delphiDecoder(const ActionEntry& entry) {
     std::string call = "arguments.";
     const std::string quoted = "'" + std::string(parameter.name) + "'";
     if (isText(parameter)) {
-      call += (isBuffer(entry, index) ? std::string("GetBuffer") : "Get" + std::string(form.delphiGetter)) + "(" +
+      call += (isBinaryBuffer(entry, index) ? std::string("GetBuffer") : "Get" + std::string(form.delphiGetter)) + "(" +
               quoted + ", " + variable + ", " +
               (parameter.optional ? "true" : "false") + ")";
     } else if (parameter.optional) {

@@ -13,6 +13,15 @@ std::string joinCrLf(const std::vector<std::string_view>& lines) {
   return out;
 }
 
+std::string joinCrLfOpen(const std::vector<std::string_view>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += kCrLf;
+    out += lines[i];
+  }
+  return out;
+}
+
 std::size_t utf16Length(std::string_view text) {
   std::size_t units = 0;
   for (unsigned char c : text) {
@@ -107,6 +116,14 @@ std::string fillPlaceholders(std::string_view text, std::initializer_list<Placeh
 namespace {
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string toUpperAscii(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), upperAscii);
+  return out;
+}
 
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&

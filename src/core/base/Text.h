@@ -17,6 +17,9 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // Joins lines, each followed by CR LF.
 std::string joinCrLf(const std::vector<std::string_view>& lines);
 
+// Joins lines with CR LF between them; the last line gets none (the text it lands in has it).
+std::string joinCrLfOpen(const std::vector<std::string_view>& lines);
+
 // Number of UTF-16 code units the UTF-8 text occupies (a character outside the BMP counts two).
 std::size_t utf16Length(std::string_view text);
 
@@ -82,6 +85,10 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 
 // ASCII lower-case copy; other bytes stay as they are.
 std::string toLowerAscii(std::string_view text);
+
+// An ASCII letter in upper case, and an upper-case copy of a text; other bytes stay as they are.
+char upperAscii(char c);
+std::string toUpperAscii(std::string_view text);
 
 bool containsIgnoreAsciiCase(std::string_view text, std::string_view part);
 

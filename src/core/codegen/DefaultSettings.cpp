@@ -105,6 +105,11 @@ std::string quoteAs(std::string_view text, char quote, char otherQuote,
 
 }  // namespace
 
+std::string GetCppWideStringLiteral(std::string_view text) {
+  std::string literal = GetCppStringLiteral(text);
+  return literal.starts_with('L') ? literal : "L" + literal;
+}
+
 std::string GetDelphiStringLiteral(std::string_view text) {
   if (!isEnclosedIn(text, '\'') && !isEnclosedIn(text, '"')) return delphiStringLiteral(text);
   return quoteAs(text, '\'', '"', escapeDelphiString);

@@ -32,6 +32,10 @@ bool IsFloatValue(std::string_view text);
 std::string GetDelphiStringLiteral(std::string_view text);
 std::string GetCppStringLiteral(std::string_view text);
 
+// GetCppStringLiteral as a wide literal L"...", for code that hands strings on as wide ones (a
+// literal that is wide already stays as it is).
+std::string GetCppWideStringLiteral(std::string_view text);
+
 // One write call per row whose name is not blank, each line ending with CR LF; an integer or
 // double value as numberLiteral writes it (codegen/NumberLiterals.h).
 std::string GetSettingsAssignCode(const std::vector<GridRow>& rows, bool isDelphi,

@@ -39,16 +39,11 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
   const std::string nameLiteral = delphiCodedLiteral(pluginName);
   const std::string serialLiteral = delphiCodedLiteral(serialNumber);
   const std::string descriptionLiteral = delphiCodedLiteral(pluginDescription);
-  const std::string name = nameLiteral.substr(1, nameLiteral.size() - 2);
-  const std::string serial = serialLiteral.substr(1, serialLiteral.size() - 2);
   const std::string category = "pc" + std::string(pluginCategory);
   const std::size_t width =
-      std::max({utf16Length(name), utf16Length(serial), utf16Length(category)});
+      std::max({utf16Length(nameLiteral) - 2, utf16Length(serialLiteral) - 2, utf16Length(category)});
   auto blanksAfter = [width](std::string_view value) {
     return GetAlignmentBlanks(utf16Length(value), width);
-  };
-  auto blanksAfterQuoted = [width](std::string_view value) {
-    return GetAlignmentBlanks(utf16Length(value) + 2, width);
   };
   const std::string subCategoryBlanks = GetAlignmentBlanks(1, width);
 
@@ -61,9 +56,9 @@ std::string GetDelphiDevicePropertiesCode(std::string_view videoChannels,
   out += "   numberOfOutputChannels : " + std::string(outputChannels) +
          blanksAfter(outputChannels) +
          "; // Specifies the number of output channels the plugin device supports\r\n";
-  out += "   pluginName             : " + nameLiteral + blanksAfterQuoted(name) +
+  out += "   pluginName             : " + nameLiteral + blanksAfter(nameLiteral) +
          "; // Name of the plugin device\r\n";
-  out += "   serialNumber           : " + serialLiteral + blanksAfterQuoted(serial) +
+  out += "   serialNumber           : " + serialLiteral + blanksAfter(serialLiteral) +
          "; // Serial number - must be unique for this device\r\n";
   out += "   category               : " + category + blanksAfter(category) +
          "; // Specifies the category of the plugin device\r\n";

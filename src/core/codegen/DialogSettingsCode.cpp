@@ -183,14 +183,9 @@ struct ControlNames {
 
 ControlNames controlNamesOf(DialogFramework framework, const DeclaredSetting& setting) {
   std::string suffix = setting.variable;
-  if (!suffix.empty() && suffix[0] >= 'a' && suffix[0] <= 'z') suffix[0] = static_cast<char>(suffix[0] - 'a' + 'A');
+  if (!suffix.empty()) suffix[0] = upperAscii(suffix[0]);
   switch (framework) {
-    case DialogFramework::Mfc: {
-      std::string upper = suffix;
-      std::transform(upper.begin(), upper.end(), upper.begin(),
-                     [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-      return {"", "IDC_" + upper};
-    }
+    case DialogFramework::Mfc: return {"", "IDC_" + toUpperAscii(suffix)};
     case DialogFramework::Winforms: return {"label" + suffix, "edit" + suffix};
     case DialogFramework::VclCpp:
     case DialogFramework::VclDelphi: break;
@@ -201,9 +196,7 @@ ControlNames controlNamesOf(DialogFramework framework, const DeclaredSetting& se
 // A setting name or string value as a literal of the framework's language: wide in C++, where
 // every string the dialog hands on is wide.
 std::string literalOf(DialogFramework framework, std::string_view text) {
-  if (isDelphi(framework)) return GetDelphiStringLiteral(text);
-  const std::string literal = GetCppStringLiteral(text);
-  return literal.starts_with('L') ? literal : "L" + literal;
+  return isDelphi(framework) ? GetDelphiStringLiteral(text) : GetCppWideStringLiteral(text);
 }
 
 std::string defaultOf(DialogFramework framework, const GridRow& row) {
@@ -224,13 +217,6 @@ std::string captionOf(DialogFramework framework, std::string_view text) {
     case DialogFramework::VclDelphi: break;
   }
   return "'" + escapeDelphiString(text) + "'";
-}
-
-// Lines joined by CR LF, without one after the last: the template's line end follows.
-std::string joinLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += (out.empty() ? "" : "\r\n") + line;
-  return out;
 }
 
 const TypedLines& linesOf(const FrameworkTable& table, const GridRow& row) {
@@ -303,7 +289,7 @@ class BlockWriter {
     if (settings_.empty()) return none;
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < settings_.size(); ++i) lines.push_back(fill(pattern, i));
-    return joinLines(lines);
+    return joinCrLfOpen({lines.begin(), lines.end()});
   }
 
   std::string code(std::string_view TypedLines::*part, std::string_view comment) const {
@@ -314,7 +300,7 @@ class BlockWriter {
       const std::string_view pattern = linesOf(table_, settings_[i].row).*part;
       if (!pattern.empty()) lines.push_back(indent + fill(pattern, i));
     }
-    return joinLines(lines);
+    return joinCrLfOpen({lines.begin(), lines.end()});
   }
 
   std::string controls() const {

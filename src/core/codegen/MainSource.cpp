@@ -151,9 +151,11 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   // The action code (a few hundred kilobytes with every action) is only read, unless the Delphi
   // instance callback follows it.
   std::string_view actionCode = actions.actionCode;
-  const std::string instanceCallback = isDelphi ? delphiInstanceCode(c) : std::string();
-  const std::string actionCodeWithCallback = instanceCallback.empty() ? std::string() : actions.actionCode + instanceCallback;
-  if (!instanceCallback.empty()) actionCode = actionCodeWithCallback;
+  std::string actionCodeWithCallback;
+  if (isDelphi && c.hasInstanceCallback) {
+    actionCodeWithCallback = actions.actionCode + delphiInstanceCode(c);
+    actionCode = actionCodeWithCallback;
+  }
   std::vector<PlaceholderValue> values = {
       {"{devprop}", deviceProperties},
       {"{binDir}", binDir},
@@ -164,12 +166,12 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   };
   if (isDelphi) {
     const std::string_view device = c.dualStream ? "dualStreamDevice" : "simpleDevice";
-    const std::string settingsWait = c.hasSettings ? std::string(delphiSettingsWait(device)) : std::string();
+    const std::string settingsWait = c.hasSettings ? delphiSettingsWait(device) : std::string();
     const std::string variables =
         c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings);
     const std::string loop =
         c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device);
-    const std::string loopParameters(delphiMediaDataLoopParameters(c.dualStream));
+    const std::string loopParameters = delphiMediaDataLoopParameters(c.dualStream);
     const std::string_view units = delphiUnits();
     const std::string_view body = c.hasActions ? std::string_view() : delphiPlainLoopBody();
     values.insert(values.end(), {

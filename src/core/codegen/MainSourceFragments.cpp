@@ -8,17 +8,6 @@ namespace vlm::fragments {
 
 namespace {
 
-// Joins lines with CR LF between them; the last line gets none.
-std::string joinCrLfOpen(const std::vector<std::string_view>& lines) {
-  std::string text = joinCrLf(lines);
-  text.resize(text.size() - kCrLf.size());
-  return text;
-}
-
-}  // namespace
-
-namespace {
-
 // How a device registers, by instance mode and stream kind: the SDK's registration helper (the
 // same name in C++ and Delphi) and what it is handed, the media data loop or the callback that
 // registers each further instance.

@@ -19,15 +19,10 @@ std::string variableFor(std::string_view name) {
   std::string variable = "setting";
   for (char c : name) {
     if (!isIdentifierCharacter(c)) continue;
-    if (variable.size() == 7 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    variable += c;
+    variable += variable.size() == 7 ? upperAscii(c) : c;
   }
   return variable;
 }
-
-// A C++ string literal as a wide one: a literal that is wide already (a value with characters
-// outside Windows-1252) stays as it is.
-std::string wideLiteral(const std::string& literal) { return literal.starts_with('L') ? literal : "L" + literal; }
 
 }  // namespace
 
@@ -77,7 +72,7 @@ std::string GetCppNewSettingsCode(const std::vector<DeclaredSetting>& settings) 
       case SettingType::String:
         out += indent + "CComBSTR " + setting.variable + ";\r\n";
         out += indent + "if (!reader.ReadString(" + name + ", &" + setting.variable + "))\r\n";
-        out += indent + "    " + setting.variable + " = " + wideLiteral(GetCppStringLiteral(setting.row.second)) + ";\r\n";
+        out += indent + "    " + setting.variable + " = " + GetCppWideStringLiteral(setting.row.second) + ";\r\n";
         break;
     }
   }
