@@ -63,7 +63,7 @@ int runGenerateCommand(const GenerateOptions& options, Platform& platform) {
   const CreateCommandResult outcome = RunCreateCommand(
       {request, target, host, codeTemplates},
       [&choices](const std::vector<PlannedFile>& files) { return decideUpdate(files, choices, std::cout, std::cerr); },
-      RecordKeeping{VLM_VERSION, requestJsonText(recordedRequest(request))});
+      RecordKeeping{VLM_VERSION, recordedRequestJson(request)});
   switch (outcome) {
     case CreateCommandResult::RecordUnreadable:
     case CreateCommandResult::Refused:  // a bad request, or a file past its bound: nothing written

@@ -16,4 +16,9 @@ void applyRequestJson(const std::string& jsonText, ProjectRequest& request);
 // a line end. applyRequestJson reads it back into the same request.
 std::string requestJsonText(const ProjectRequest& request);
 
+// The request's JSON as the project record keeps it: without the project directory, which is
+// wherever the record is, so that a project copied or checked out elsewhere keeps its record
+// unchanged.
+std::string recordedRequestJson(ProjectRequest request);
+
 }  // namespace vlm

@@ -42,4 +42,9 @@ std::string requestJsonText(const ProjectRequest& request) {
   return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 
+std::string recordedRequestJson(ProjectRequest request) {
+  request.projectDirectory.clear();
+  return requestJsonText(request);
+}
+
 }  // namespace vlm

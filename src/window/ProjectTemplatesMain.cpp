@@ -618,7 +618,7 @@ void TForm1::ButtonGeneratePluginProjectClick() {
   const GenerationContext context{request, platform_, recorder, codeTemplates_};
   const CreateCommandResult result = RunCreateCommand(
       context, [this](const std::vector<PlannedFile>& files) { return updateRuleFor(this, files); },
-      RecordKeeping{VLM_VERSION, requestJsonText(recordedRequest(request))});
+      RecordKeeping{VLM_VERSION, recordedRequestJson(request)});
   if (result == CreateCommandResult::Declined) {
     showStatus(QStringLiteral("Nothing written: the project's files were kept as they are"));
     return;

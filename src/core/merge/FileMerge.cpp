@@ -37,10 +37,9 @@ MergeResult conflictOverWholeFile(std::string_view developer, std::string_view g
   return {std::string(developer), {conflict}};
 }
 
-MergeResult mergeText(std::string_view fileName, std::string_view base, std::string_view developer,
-                      std::string_view generated) {
-  if (developer == base || developer == generated) return {std::string(generated), {}};
-  if (generated == base) return {std::string(developer), {}};
+// Texts that all three differ, merged by the file's kind.
+MergeResult mergeByKind(std::string_view fileName, std::string_view base, std::string_view developer,
+                        std::string_view generated) {
   std::optional<MergeResult> structured;
   if (endsWithOneOf(fileName, kXmlFileEnds)) structured = mergeXml(base, developer, generated);
   if (endsWithOneOf(fileName, kSectionFileEnds)) structured = mergeSections(base, developer, generated);
@@ -67,8 +66,10 @@ MergeResult mergeGeneratedFile(std::string_view fileName, std::string_view base,
   if (generated == base) return {std::string(developer), {}};
   if (!isText(base) || !isText(developer) || !isText(generated)) return conflictOverWholeFile(developer, generated);
   const LineEndStyle developerStyle = lineEndStyleOf(developer);
-  if (!takesDevelopersLineEnds(developerStyle, base, generated)) return mergeText(fileName, base, developer, generated);
-  return mergeText(fileName, withLineEnds(base, developerStyle), developer, withLineEnds(generated, developerStyle));
+  if (!takesDevelopersLineEnds(developerStyle, base, generated)) return mergeByKind(fileName, base, developer, generated);
+  // Once in the developer's line ends, the three are compared again; the line ends then agree
+  return mergeGeneratedFile(fileName, withLineEnds(base, developerStyle), developer,
+                            withLineEnds(generated, developerStyle));
 }
 
 }  // namespace vlm

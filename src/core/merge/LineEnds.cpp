@@ -13,6 +13,8 @@ LineEndStyle lineEndStyleOf(std::string_view text) {
   return lf ? LineEndStyle::Lf : LineEndStyle::None;
 }
 
+std::string lineEndOf(std::string_view text) { return lineEndStyleOf(text) == LineEndStyle::Lf ? "\n" : "\r\n"; }
+
 std::string withLineEnds(std::string_view text, LineEndStyle style) {
   const std::string_view end = style == LineEndStyle::CrLf ? "\r\n" : "\n";
   std::string out;

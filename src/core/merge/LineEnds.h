@@ -17,6 +17,9 @@ enum class LineEndStyle {
 
 LineEndStyle lineEndStyleOf(std::string_view text);
 
+// The line end a file uses: CR LF, unless it has line feeds alone.
+std::string lineEndOf(std::string_view text);
+
 // The text with every line end written in `style` (Lf or CrLf). A CR not followed by LF is part
 // of its line and stays as it is.
 std::string withLineEnds(std::string_view text, LineEndStyle style);

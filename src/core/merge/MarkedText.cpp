@@ -51,11 +51,6 @@ void MarkedText::conflictAtIndent(std::size_t line, std::string where, std::stri
 
 MergeResult MarkedText::finish() && { return std::move(result_); }
 
-std::string lineEndOf(std::string_view text) {
-  const bool lineFeedsAlone = text.find('\n') != std::string_view::npos && text.find("\r\n") == std::string_view::npos;
-  return lineFeedsAlone ? "\n" : "\r\n";
-}
-
 std::size_t lineOfOffset(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   const std::size_t first = text.find_first_not_of(" \t\r\n", offset);

@@ -44,9 +44,6 @@ class MarkedText {
   bool afterConflict_ = false;
 };
 
-// The line end a file uses: CR LF, unless it has line feeds alone.
-std::string lineEndOf(std::string_view text);
-
 // The 1-based line of `offset` in `text`, taken at the first byte from there on that is not a
 // blank or line end.
 std::size_t lineOfOffset(std::string_view text, std::size_t offset);

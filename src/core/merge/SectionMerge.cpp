@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "merge/LineEnds.h"
 #include "merge/MarkedText.h"
 #include "merge/SectionFile.h"
 #include "merge/ThreeWay.h"

@@ -10,8 +10,8 @@
 namespace vlm {
 namespace {
 
-std::string shown(std::string line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+std::string_view shown(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   return line;
 }
 
@@ -21,11 +21,7 @@ std::string unifiedDiff(std::string_view before, std::string_view after, const s
                         const std::string& afterLabel) {
   if (before == after) return {};
   // Lines with their line ends, so that a changed line end is a change.
-  auto lines = [](std::string_view text) {
-    const std::vector<std::string_view> views = splitLines(text);
-    return std::vector<std::string>(views.begin(), views.end());
-  };
-  dtl::Diff<std::string, std::vector<std::string>> diff(lines(before), lines(after));
+  dtl::Diff<std::string_view> diff(splitLines(before), splitLines(after));
   diff.compose();
   diff.composeUnifiedHunks();
   std::ostringstream out;

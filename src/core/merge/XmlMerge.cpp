@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "merge/LineEnds.h"
 #include "merge/MarkedText.h"
 #include "merge/SectionMerge.h"
 #include "merge/ThreeWay.h"

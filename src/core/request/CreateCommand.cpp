@@ -121,11 +121,6 @@ std::optional<std::string> requestRefusal(const ProjectRequest& request, const P
   return problemLines(problems);
 }
 
-ProjectRequest recordedRequest(ProjectRequest request) {
-  request.projectDirectory.clear();
-  return request;
-}
-
 std::string projectRecordPath(const ProjectRequest& request) {
   return joinPath(request.projectDirectory, projectRecordFileName(request.projectName));
 }

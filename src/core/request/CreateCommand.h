@@ -21,15 +21,11 @@ std::optional<std::string> requestRefusal(const ProjectRequest& request, const P
 using WriteDecision = std::function<std::optional<UpdateRule>(const std::vector<PlannedFile>& files)>;
 
 // What a generate run keeps in the project record besides the files: the tool's version and the
-// request in its JSON form (which the core does not write itself) as recordedRequest has it.
+// request in its JSON form (which the core does not write itself: recordedRequestJson).
 struct RecordKeeping {
   std::string toolVersion;
   std::string requestJson;
 };
-
-// The request as the project record keeps it: without the project directory, which is wherever
-// the record is, so that a project copied or checked out elsewhere keeps its record unchanged.
-ProjectRequest recordedRequest(ProjectRequest request);
 
 enum class CreateCommandResult {
   Done,              // the runs were carried out (each may have logged its own error line)

@@ -9,7 +9,7 @@ namespace vlm {
 namespace {
 
 FileChange changeWithoutMerge(const std::optional<std::string>& current, bool readable,
-                              const std::optional<std::string>& base, const std::string& generated) {
+                              const std::string* base, const std::string& generated) {
   if (!current) return readable ? FileChange::Created : FileChange::Replaced;
   if (*current == generated) return FileChange::Identical;
   if (!base) return FileChange::Replaced;
@@ -35,7 +35,7 @@ bool developersVersionGoes(const PlannedFile& file, UpdateRule rule) {
 }  // namespace
 
 PlannedFile judgeFile(std::string path, std::optional<std::string> current, bool readable,
-                      const std::optional<std::string>& base, std::string generated) {
+                      const std::string* base, std::string generated) {
   PlannedFile file;
   file.path = std::move(path);
   file.currentReadable = readable;

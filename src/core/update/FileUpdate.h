@@ -33,9 +33,9 @@ struct PlannedFile {
 
 // Judges one file. `current`: the file on disk (nothing when there is none, or something else
 // than a file); `readable`: false when a file is there that could not be read; `base`: what the
-// last run generated (nothing when the record does not know the file).
+// last run generated (null when the record does not know the file).
 PlannedFile judgeFile(std::string path, std::optional<std::string> current, bool readable,
-                      const std::optional<std::string>& base, std::string generated);
+                      const std::string* base, std::string generated);
 
 // How a run treats the files the developer changed.
 enum class UpdateRule {

@@ -56,10 +56,10 @@ PlannedFile judgeStep(const PlanStep& step, const Platform& platform, const Proj
     return file;
   }
   std::optional<std::string> generated = generatedBy(step, platform);
-  std::optional<std::string> base;
+  const std::string* base = nullptr;
   if (record != nullptr) {
     const auto known = record->files.find(fileNameIn(path));
-    if (known != record->files.end()) base = known->second;
+    if (known != record->files.end()) base = &known->second;
   }
   if (!generated) {  // an unreadable template: the copy is carried out and fails
     PlannedFile file;
