@@ -6,7 +6,6 @@
 #include "RequestError.h"
 #include "RequestProblemsError.h"
 #include "actions/ActionCatalog.h"
-#include "base/Text.h"
 #include "request/RequestValidation.h"
 #include "templates/CompilerTargets.h"
 

@@ -5,6 +5,7 @@
 
 #include "base/Platform.h"
 #include "base/Sha1.h"
+#include "base/Text.h"
 
 namespace vlm {
 
@@ -36,10 +37,7 @@ std::optional<GuidBytes> parseGuid(std::string_view text) {
       if (c != '-') return std::nullopt;
       continue;
     }
-    int value = -1;
-    if (c >= '0' && c <= '9') value = c - '0';
-    if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    const int value = hexDigitValue(c);
     if (value < 0) return std::nullopt;
     bytes[digits / 2] = static_cast<std::uint8_t>(bytes[digits / 2] | (digits % 2 == 0 ? value << 4 : value));
     ++digits;

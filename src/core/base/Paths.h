@@ -39,14 +39,13 @@ std::string parentPath(std::string_view path);
 // variables are set in the Windows form as often as not); empty when unset.
 std::string variableWithoutTrailingSeparator(const Platform& platform, const std::string& name);
 
-// The length of the text that names a path's root on Windows: a drive ("C:"), a share
-// ("\\server\share"), or a "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share"); 0 for
-// any other path (a leading separator is not counted), and always 0 on POSIX systems.
-
 // The user's home directory as the environment gives it (HOME; USERPROFILE on Windows), blanks and
 // one trailing separator dropped; empty when unset or blank.
 std::string homeDirectory(const Platform& platform);
 
+// The length of the text that names a path's root on Windows: a drive ("C:"), a share
+// ("\\server\share"), or a "\\?\" prefix with what it names ("\\?\C:", "\\?\UNC\server\share"); 0 for
+// any other path (a leading separator is not counted), and always 0 on POSIX systems.
 std::size_t pathRootLength(std::string_view path);
 
 // The same as Windows reads it, on every system: for path texts that the generated projects hold

@@ -4,6 +4,9 @@
 
 #include "base/StagingFileName.h"
 
+#include "base/Paths.h"
+#include "base/Platform.h"
+
 namespace vlm {
 namespace {
 
@@ -45,6 +48,13 @@ bool isStagingFileName(std::string_view name) {
   }
   const std::string_view digits = name.substr(kStagingPrefix.size());
   return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void removeStagingLeftovers(Platform& platform, const std::string& directory,
+                            bool (Platform::*remove)(const std::string&)) {
+  for (const std::string& name : platform.listDirectory(directory)) {
+    if (isStagingFileName(name)) (platform.*remove)(joinPath(directory, name));
+  }
 }
 
 }  // namespace vlm

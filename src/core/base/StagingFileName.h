@@ -20,4 +20,12 @@ std::string stagingPathBeside(const std::string& target);
 // outlives its run only when the run was killed.
 bool isStagingFileName(std::string_view name);
 
+class Platform;
+
+// Removes what killed runs left in `directory` under a staging name, each with `remove`
+// (Platform::removeLeftoverFile for staging files, Platform::removeLeftoverDirectory for staging
+// directories), which decides what may go.
+void removeStagingLeftovers(Platform& platform, const std::string& directory,
+                            bool (Platform::*remove)(const std::string&));
+
 }  // namespace vlm

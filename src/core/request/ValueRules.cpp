@@ -36,13 +36,6 @@ std::optional<std::uint64_t> wholeNumber(std::string_view digits) {
   return value;
 }
 
-int hexValue(char c) {
-  if (isAsciiDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The escape that starts after the backslash at `pos` inside a C++ literal; moves `pos` to its
 // last character. `wide`: an L"..." literal, whose characters are 16-bit on Windows.
 std::optional<std::string> cppEscapeProblem(std::string_view literal, std::size_t& pos, bool wide) {
@@ -51,8 +44,8 @@ std::optional<std::string> cppEscapeProblem(std::string_view literal, std::size_
   if (kind == 'x') {
     std::uint64_t value = 0;
     std::size_t digits = 0;
-    while (pos + 1 < literal.size() && hexValue(literal[pos + 1]) >= 0) {
-      value = std::min<std::uint64_t>(value * 16 + static_cast<std::uint64_t>(hexValue(literal[++pos])), 1u << 24);
+    while (pos + 1 < literal.size() && hexDigitValue(literal[pos + 1]) >= 0) {
+      value = std::min<std::uint64_t>(value * 16 + static_cast<std::uint64_t>(hexDigitValue(literal[++pos])), 1u << 24);
       ++digits;
     }
     if (digits == 0) return "has \\x without a hexadecimal digit after it";
@@ -71,10 +64,10 @@ std::optional<std::string> cppEscapeProblem(std::string_view literal, std::size_
     const std::size_t count = kind == 'u' ? 4 : 8;
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      if (pos + 1 >= literal.size() || hexValue(literal[pos + 1]) < 0) {
+      if (pos + 1 >= literal.size() || hexDigitValue(literal[pos + 1]) < 0) {
         return std::string("has \\") + kind + " without the " + std::to_string(count) + " hexadecimal digits after it";
       }
-      value = value * 16 + static_cast<std::uint32_t>(hexValue(literal[++pos]));
+      value = value * 16 + static_cast<std::uint32_t>(hexDigitValue(literal[++pos]));
     }
     if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
       return std::string("has \\") + kind + " naming no character (a surrogate or beyond U+10FFFF)";

@@ -32,7 +32,7 @@ bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform
   const std::string parent = parentPath(directory);
   if (parent.empty() || platform.nameTaken(directory) || !writesEachFileOnceDirectlyInside(plan)) return false;
   if (platform.directoryExists(parent)) {
-    removeLeftoverStagingDirectories(platform, parent);
+    removeStagingLeftovers(platform, parent, &Platform::removeLeftoverDirectory);
   } else {
     ForceProjectDirectory(platform, parent);  // a parent made now holds no leftovers
   }
@@ -41,19 +41,12 @@ bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform
   const std::string stagingPath = staging->path();
   if (CarryOutPlanInto(plan, stagingPath, platform, host)) {
     if (platform.moveStagingDirectory(*staging, directory)) return true;
-    const std::string reason = platform.lastFailureReason();
-    host.reportBesideLog("cannot create directory " + directory + (reason.empty() ? "" : ": " + reason));
+    host.reportBesideLog(failureLine("create directory", directory, platform));
     host.appendLog(std::string(kErrorLinePrefix) + directory);
   }
   staging.reset();  // given up, it is a leftover like any other
   platform.removeLeftoverDirectory(stagingPath);
   return true;
-}
-
-void removeLeftoverStagingDirectories(Platform& platform, const std::string& directory) {
-  for (const std::string& name : platform.listDirectory(directory)) {
-    if (isStagingFileName(name)) platform.removeLeftoverDirectory(joinPath(directory, name));
-  }
 }
 
 }  // namespace vlm

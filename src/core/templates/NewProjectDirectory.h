@@ -21,8 +21,4 @@ namespace vlm {
 // caller then writes file by file.
 bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host);
 
-// Removes the staging directories that killed runs left in `directory`: the entries with the
-// staging form's name, as Platform::removeLeftoverDirectory allows.
-void removeLeftoverStagingDirectories(Platform& platform, const std::string& directory);
-
 }  // namespace vlm

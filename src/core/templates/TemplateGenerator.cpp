@@ -310,14 +310,8 @@ std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& ho
     host.reportBesideLog("waiting for another run that writes into " + projectDirectory);
     hold = platform.holdDirectory(projectDirectory, true);
   }
-  if (hold->holds()) removeLeftoverStagingFiles(platform, projectDirectory);
+  if (hold->holds()) removeStagingLeftovers(platform, projectDirectory, &Platform::removeLeftoverFile);
   return hold;
-}
-
-void removeLeftoverStagingFiles(Platform& platform, const std::string& directory) {
-  for (const std::string& name : platform.listDirectory(directory)) {
-    if (isStagingFileName(name)) platform.removeLeftoverFile(joinPath(directory, name));
-  }
 }
 
 std::string GetUserConfigName(const Platform& platform, Host& host) {

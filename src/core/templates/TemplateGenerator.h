@@ -45,11 +45,6 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,
                                                     const std::string& projectDirectory);
 
-// Removes the files of the directory whose names have the staging form and which are regular
-// files of the user the run is (Platform::removeLeftoverFile). Only for a directory the run holds:
-// a run that writes there holds it, so no staging file in a held directory is in use.
-void removeLeftoverStagingFiles(Platform& platform, const std::string& directory);
-
 // Computer name, ".", user name; a character that cannot stand in a file name (a path separator,
 // one of : * ? " < > |, a control character) is written as "_".
 std::string GetUserConfigName(const Platform& platform, Host& host);

@@ -4,12 +4,13 @@
 #include "templates/Messages.h"
 
 namespace vlm {
-namespace {
 
 std::string failureLine(const std::string& what, const std::string& path, const Platform& platform) {
   std::string reason = platform.lastFailureReason();
   return "cannot " + what + " " + path + (reason.empty() ? "" : ": " + reason);
 }
+
+namespace {
 
 // Carries out the steps of one run; stops at the first step that ends it. With a staging
 // directory, the files go straight into it under their names, and the project directory is not

@@ -52,6 +52,10 @@ bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
 // does not end it); false when it ended with its error line.
 bool CarryOutPlanInto(const TemplateRunPlan& plan, const std::string& staging, Platform& platform, Host& host);
 
+// The line reported beside the log when a file operation failed: "cannot <what> <path>", and the
+// system's reason after a colon where it gave one.
+std::string failureLine(const std::string& what, const std::string& path, const Platform& platform);
+
 // Creates the path and every missing parent directory; a directory that cannot be created is
 // passed over (a missing project directory shows up as the failure of the first file written).
 // With a host, each directory that could not be created for another reason than being there
