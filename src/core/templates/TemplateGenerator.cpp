@@ -107,6 +107,7 @@ class TemplateWalk {
   std::string templateDir_;
   std::string projectNameInUse_;
   std::string projectGuid_;  // one per generated project, the same in all its files
+  SubstitutionValues values_;  // what the project and dialog files are filled with, made once
   std::map<std::string, std::string> templatesRead_;  // read while choosing the GUID, not yet used
 };
 
@@ -134,6 +135,7 @@ TemplateRunPlan TemplateWalk::run() {
   const std::vector<std::string> entries = platform.listDirectory(templateDir_);
   projectGuid_ = chooseProjectGuid(entries);
   plan_.projectGuid = projectGuid_;
+  values_ = substitutionValues();
   for (const std::string& name : entries) {
     if (!treatEntry(name)) {
       plan_.steps.push_back({PlanStep::Kind::EndWithError, {}, {}});
@@ -208,16 +210,14 @@ bool TemplateWalk::writeMainSource(const std::string& name, const std::string& n
 }
 
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
-  const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    return fillForFileKind(text, values, fileKindOf(newName, text), true);
+  return fillTextFile(name, newName, [this, &newName](std::string text) {
+    return fillForFileKind(text, values_, fileKindOf(newName, text), true);
   });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
-  const SubstitutionValues values = substitutionValues();
-  return fillTextFile(name, newName, [&values, &newName](std::string text) {
-    return fillForFileKind(text, values, fileKindOf(newName, text), false);
+  return fillTextFile(name, newName, [this, &newName](std::string text) {
+    return fillForFileKind(text, values_, fileKindOf(newName, text), false);
   });
 }
 
