@@ -1,5 +1,7 @@
 #include "CompilerName.h"
 
+#include <optional>
+
 #include "RequestError.h"
 #include "templates/CompilerTargets.h"
 
@@ -18,8 +20,7 @@ std::string compilerChoices() {
 }
 
 std::string compilerDisplayName(std::string_view typed) {
-  if (findCompilerTarget(typed) != nullptr) return std::string(typed);
-  if (const CompilerTarget* target = lookUpCompilerTarget(typed)) return target->displayName;
+  if (std::optional<std::string> name = compilerDisplayNameFor(typed)) return *name;
   throw RequestError("--compiler \"" + std::string(typed) + "\" names no target (letter case does not matter); " +
                      compilerChoices());
 }

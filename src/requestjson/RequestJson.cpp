@@ -63,9 +63,7 @@ std::vector<GridRow> readRows(const json& value, const std::string& key) {
 // case, becomes the display name of its row; any other text stays, for the validation to name.
 std::string readCompiler(const json& value, const std::string& key) {
   std::string text = readText(value, key);
-  if (findCompilerTarget(text) != nullptr) return text;
-  const CompilerTarget* target = lookUpCompilerTarget(text);
-  return target != nullptr ? target->displayName : text;
+  return compilerDisplayNameFor(text).value_or(text);
 }
 
 using FieldReader = std::function<void(const json&, const std::string&, ProjectRequest&)>;

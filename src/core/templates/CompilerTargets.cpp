@@ -86,6 +86,12 @@ const CompilerTarget* lookUpCompilerTarget(std::string_view typed) {
   return it == kTargets.end() ? nullptr : &*it;
 }
 
+std::optional<std::string> compilerDisplayNameFor(std::string_view typed) {
+  if (findCompilerTarget(typed) != nullptr) return std::string(typed);
+  if (const CompilerTarget* target = lookUpCompilerTarget(typed)) return target->displayName;
+  return std::nullopt;
+}
+
 const CompilerTarget* findTargetByBatchKey(std::string_view batchKey) {
   if (batchKey.empty()) return nullptr;
   auto it = std::find_if(kTargets.begin(), kTargets.end(),

@@ -46,6 +46,10 @@ std::string frameworkOf(std::string_view displayName);
 // case. Null when no row matches.
 const CompilerTarget* lookUpCompilerTarget(std::string_view typed);
 
+// The compiler as a request holds it: an exact display name (the empty one included) as typed,
+// else the display name of the row lookUpCompilerTarget finds; nothing when no row matches.
+std::optional<std::string> compilerDisplayNameFor(std::string_view typed);
+
 // The row whose batch key is this one.
 const CompilerTarget* findTargetByBatchKey(std::string_view batchKey);
 
