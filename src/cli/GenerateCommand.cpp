@@ -31,8 +31,9 @@ ProjectRequest buildRequest(const GenerateOptions& options, const Platform& plat
 
 }  // namespace
 
-CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& o) {
+CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& o, bool withOptions) {
   CLI::App* command = parent.add_subcommand("generate", "Create a plugin and/or dialog project");
+  if (!withOptions) return command;
   command->add_option("--request", o.requestFile, "JSON request file, or - for standard input");
   command->add_flag("--dry-run", o.dryRun,
                     "Print the log a run would write, and write nothing; stderr tells for each file "

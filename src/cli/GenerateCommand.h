@@ -18,7 +18,7 @@ struct GenerateOptions {
   bool diff = false;                // a unified diff of every file the run would change, on stdout
 };
 
-CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& options);
+CLI::App* setupGenerateCommand(CLI::App& parent, GenerateOptions& options, bool withOptions);
 
 // 0 when every run completed without an error line, 1 otherwise, 3 when the run found files it
 // would not merge or replace on its own (nothing written) or wrote conflict markers; 2 for a

@@ -17,7 +17,7 @@ struct RequestOptions {
   RequestFlags fields;
 };
 
-CLI::App* setupRequestCommand(CLI::App& parent, RequestOptions& options);
+CLI::App* setupRequestCommand(CLI::App& parent, RequestOptions& options, bool withOptions);
 int runRequestCommand(const RequestOptions& options, const Platform& platform, std::ostream& out);
 
 }  // namespace vlm::cli

@@ -65,8 +65,11 @@ int runVlmCreate(int argc, char** argv) {
   TargetsOptions targets;
   ActionsOptions actions;
   CreateAllOptions createAll;
-  CLI::App* generateCommand = setupGenerateCommand(app, generate);
-  CLI::App* requestCommand = setupRequestCommand(app, request);
+  // The generate and request commands have dozens of options each: they are set up only when the
+  // call names the command (every command is listed in the help either way).
+  const std::string named = argc > 1 ? argv[1] : "";
+  CLI::App* generateCommand = setupGenerateCommand(app, generate, named == "generate");
+  CLI::App* requestCommand = setupRequestCommand(app, request, named == "request");
   CLI::App* targetsCommand = setupTargetsCommand(app, targets);
   CLI::App* actionsCommand = setupActionsCommand(app, actions);
   CLI::App* createAllCommand = setupCreateAllCommand(app, createAll);

@@ -46,6 +46,14 @@ char byteOfCodePoint(char32_t code) {
 // The end of the run of ASCII bytes that starts at `pos`, eight bytes at a time.
 std::size_t asciiRunEnd(std::string_view text, std::size_t pos) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  // Four words at a time through the long runs (a main source is hundreds of kilobytes of ASCII),
+  // then word by word up to the first byte with its high bit set.
+  while (pos + 32 <= text.size()) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + pos, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+    pos += 32;
+  }
   while (pos + 8 <= text.size()) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + pos, sizeof word);

@@ -1,9 +1,9 @@
 #include "base/Guid.h"
 
 #include <algorithm>
-#include <random>
 
 #include "base/Platform.h"
+#include "base/RandomBits.h"
 #include "base/Sha1.h"
 #include "base/Text.h"
 
@@ -57,11 +57,10 @@ GuidBytes nameBasedGuid(const GuidBytes& space, std::string_view name) {
 }
 
 std::string Platform::newGuid() const {
-  std::random_device source;
   GuidBytes bytes{};
-  for (std::size_t i = 0; i < bytes.size(); i += 4) {
-    const std::uint32_t value = source();
-    for (std::size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>(value >> (8 * k));
+  for (std::size_t i = 0; i < bytes.size(); i += 8) {
+    const std::uint64_t value = freshRandomBits();
+    for (std::size_t k = 0; k < 8; ++k) bytes[i + k] = static_cast<std::uint8_t>(value >> (8 * k));
   }
   return formatGuid(asRandomGuid(bytes));
 }

@@ -1,11 +1,11 @@
 // Staging file names, the same on every system.
 #include <cstdint>
-#include <random>
 
 #include "base/StagingFileName.h"
 
 #include "base/Paths.h"
 #include "base/Platform.h"
+#include "base/RandomBits.h"
 
 namespace vlm {
 namespace {
@@ -19,13 +19,7 @@ constexpr const char* kSeparators = "/";
 constexpr int kRandomDigits = 16;
 
 std::string stagingFileName() {
-  // Seeded once from the system's randomness; each name mixes in a count, so that no two names of
-  // one process repeat.
-  static std::uint64_t state = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
-  std::uint64_t mixed = (state += 0x9E3779B97F4A7C15u);
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
-  mixed ^= mixed >> 31;
+  const std::uint64_t mixed = freshRandomBits();
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string name(kStagingPrefix);
   for (int shift = 4 * (kRandomDigits - 1); shift >= 0; shift -= 4) name += kDigits[(mixed >> shift) & 0xF];

@@ -288,7 +288,8 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
 
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  std::vector<TemplateRunPlan> plans = {PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog)};
+  std::vector<TemplateRunPlan> plans;  // moved in: a braced list would copy every file's text
+  plans.push_back(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog));
   if (plans.front().refusal) {  // nothing written, not even the directory
     context.host.reportBesideLog(*plans.front().refusal);
     context.host.appendLog(std::string(kErrorLinePrefix) + projectDirectory);
