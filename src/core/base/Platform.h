@@ -45,8 +45,9 @@ class Platform {
   virtual std::optional<std::string> computerName() const = 0;
   virtual std::optional<std::string> userName() const = 0;
   // A GUID no other call returns, as the IDEs write it in project files: 32 upper-case hexadecimal
-  // digits in groups of 8-4-4-4-12, in curly braces. By default a random one from the system's
-  // random source (base/Guid.cpp); tests put numbered ones in its place.
+  // digits in groups of 8-4-4-4-12, in curly braces. By default a random one, from bits seeded
+  // once per process from the system's random source (base/RandomBits.h); tests put numbered ones
+  // in its place.
   virtual std::string newGuid() const;
 
   // Every entry of a directory (files, sub-directories, links, hidden ones), without "." and "..",

@@ -35,6 +35,19 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
             "procedure \xC4nderung; // \x93neu\x94 ? alt, Gr\xFC\xDF" "e an alle");
 }
 
+// ASCII runs are skipped in blocks of 32 and 8 bytes: a character at any place of a long run, at a
+// block's edges included, is found and converted, and nothing around it moves.
+TEST(CodePage, ACharacterAnywhereInALongAsciiRunIsConverted) {
+  const std::string ascii(80, 'x');
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const std::string text = ascii.substr(0, at) + "\u00E4" + ascii.substr(at);
+    const std::string bytes = ascii.substr(0, at) + "\xE4" + ascii.substr(at);
+    EXPECT_EQ(encodeAnsi(text), bytes) << at;
+    EXPECT_EQ(decodeAnsi(bytes), text) << at;
+    EXPECT_EQ(characterOutsideAnsiCodePage(ascii.substr(0, at) + "\u2192" + ascii.substr(at)), U'\u2192') << at;
+  }
+}
+
 TEST(Text, CountsUtf16CodeUnits) {
   EXPECT_EQ(utf16Length("Cam"), 3u);
   EXPECT_EQ(utf16Length("K\u00E4se"), 4u);
