@@ -140,6 +140,20 @@ bool writeThrough(const std::string& path, const std::function<bool(HANDLE)>& fi
   return false;
 }
 
+// Writes a file that is not there yet straight to its name, created exclusively; what was written
+// of it is removed when the write fails.
+bool writeDirectly(const std::string& path, const std::function<bool(HANDLE)>& fill) {
+  const std::wstring target = widePath(path);
+  if (hasOverlongName(target) || namesDevice(target)) return false;
+  OpenFile file(createForWriting(target, CREATE_NEW));
+  if (!file.isOpen()) return false;
+  if (fill(file.get()) && file.close()) return true;
+  const DWORD error = GetLastError();
+  DeleteFileW(target.c_str());
+  SetLastError(error);
+  return false;
+}
+
 // What the system says of its last failure, as one line.
 std::string lastErrorText() {
   const DWORD code = GetLastError();
@@ -154,6 +168,22 @@ std::string lastErrorText() {
     message.pop_back();
   }
   return message.empty() ? "system error " + std::to_string(code) : narrow(message);
+}
+
+// How a file reaches its name: writeThrough or writeDirectly.
+using FileWriter = bool (*)(const std::string& path, const std::function<bool(HANDLE)>& fill);
+
+// Copies a regular file byte for byte to `to` through `writer`.
+bool copyThrough(FileWriter writer, const std::string& from, const std::string& to) {
+  OpenFile source(openForReading(widePath(from)));
+  unsigned long long size = 0;
+  return source.isOpen() && isRegularFile(source.get(), size) &&
+         writer(to, [&source](HANDLE file) { return copyAll(source.get(), file); });
+}
+
+// Why writing `path` failed, just after the failure: a name too long, else the system's words.
+std::string writeFailureReason(const std::string& path) {
+  return hasOverlongName(widePath(path)) ? kNameTooLong : lastErrorText();
 }
 
 }  // namespace
@@ -190,18 +220,13 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
   if (writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
-  lastFailure_ = hasOverlongName(widePath(path)) ? kNameTooLong : lastErrorText();
+  lastFailure_ = writeFailureReason(path);
   return false;
 }
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
-  OpenFile source(openForReading(widePath(from)));
-  unsigned long long size = 0;
-  if (source.isOpen() && isRegularFile(source.get(), size) &&
-      writeThrough(to, [&source](HANDLE file) { return copyAll(source.get(), file); })) {
-    return true;
-  }
-  lastFailure_ = hasOverlongName(widePath(to)) ? kNameTooLong : lastErrorText();
+  if (copyThrough(writeThrough, from, to)) return true;
+  lastFailure_ = writeFailureReason(to);
   return false;
 }
 
@@ -295,20 +320,6 @@ std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& 
 
 namespace {
 
-// Writes a file that is not there yet straight to its name, created exclusively; what was written
-// of it is removed when the write fails.
-bool writeDirectly(const std::string& path, const std::function<bool(HANDLE)>& fill) {
-  const std::wstring target = widePath(path);
-  if (hasOverlongName(target) || namesDevice(target)) return false;
-  OpenFile file(createForWriting(target, CREATE_NEW));
-  if (!file.isOpen()) return false;
-  if (fill(file.get()) && file.close()) return true;
-  const DWORD error = GetLastError();
-  DeleteFileW(target.c_str());
-  SetLastError(error);
-  return false;
-}
-
 // A staging directory held, while its run fills it, with the named mutex a hold on it would take.
 class HeldStagingDirectory final : public StagingDirectory {
  public:
@@ -323,18 +334,13 @@ class HeldStagingDirectory final : public StagingDirectory {
 
 bool SystemPlatform::writeNewFile(const std::string& path, std::string_view bytes) {
   if (writeDirectly(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
-  lastFailure_ = hasOverlongName(widePath(path)) ? kNameTooLong : lastErrorText();
+  lastFailure_ = writeFailureReason(path);
   return false;
 }
 
 bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {
-  OpenFile source(openForReading(widePath(from)));
-  unsigned long long size = 0;
-  if (source.isOpen() && isRegularFile(source.get(), size) &&
-      writeDirectly(to, [&source](HANDLE file) { return copyAll(source.get(), file); })) {
-    return true;
-  }
-  lastFailure_ = hasOverlongName(widePath(to)) ? kNameTooLong : lastErrorText();
+  if (copyThrough(writeDirectly, from, to)) return true;
+  lastFailure_ = writeFailureReason(to);
   return false;
 }
 
