@@ -192,12 +192,12 @@ std::unique_ptr<StagingDirectory> FakePlatform::createStagingDirectory(const std
   return std::make_unique<Staging>(stagingFilled, path);
 }
 
-bool FakePlatform::writeNewFile(const std::string& path, std::string_view bytes) {
+bool FakePlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
   if (fileExists(path)) {
     lastFailure = "File exists";
     return false;
   }
-  return writeFile(path, bytes);
+  return Platform::writeNewFile(path, pieces);
 }
 
 bool FakePlatform::copyNewFile(const std::string& from, const std::string& to) {

@@ -60,7 +60,7 @@ class FakePlatform : public Platform {
   // fills it, in stagingFilled.
   std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
   // Fail when anything is at the name; else as writeFile and copyFile.
-  bool writeNewFile(const std::string& path, std::string_view bytes) override;
+  bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) override;
   bool copyNewFile(const std::string& from, const std::string& to) override;
   // Moves every file and directory below the staging directory, unless anything is at the target
   // (after the appearingDirectories of the target appeared).

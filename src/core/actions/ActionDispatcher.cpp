@@ -1,8 +1,14 @@
 #include "actions/ActionDispatcher.h"
 
 #include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "actions/ActionCatalog.h"
+#include "actions/ActionTexts.h"
+#include "actions/BuiltActionTexts.h"
 #include "base/Text.h"
 
 namespace vlm {
@@ -18,76 +24,84 @@ constexpr std::string_view kBannerTitle =
     "///                            ACTION METHODS - ADD CODE TO HANDLE ACTIONS            ///";
 static_assert(kBannerStars.size() == 89 && kBannerBlank.size() == 89 && kBannerTitle.size() == 89);
 
-// Rough sizes of one generated method and one declaration line, so that texts grow in place.
-constexpr std::size_t kCppMethodSize = 600;
-constexpr std::size_t kDelphiMethodSize = 900;
-constexpr std::size_t kDeclarationSize = 160;
+// The texts around the actions' own: C++ class, Delphi class declaration.
+const std::string kCppClassHead = joinCrLf(
+    {"using namespace VlmPLC;", "", "class ActionDispatcher : public VlmMediaPlugins::PluginActionsDispatcher", "{",
+     "public:", ""});
+constexpr std::string_view kCppClassEnd = "};\r\n";
+const std::string kDelphiClassHead = joinCrLf({"// TActionDispatcher",
+                                               "//   This class will dispatch the ",
+                                               "//   action and call the appropriate virtual method",
+                                               "//   with the decoded parameters.",
+                                               "//   If the virtual method is not overwritten in TActionDispatcher then ",
+                                               "//   the method OnUnregisteredMessage will be called",
+                                               "type TActionDispatcher = class(TPluginActionDispatcher)",
+                                               "public",
+                                               "",
+                                               "// Plugin Local Actions"});
+const std::string kDelphiHookedHead = joinCrLf({"", "// Global Velmorand Hooked Actions"});
+constexpr std::string_view kDelphiClassEnd = "end;\r\n\r\n";
+
+// The banner above the Delphi methods of each list, and the blank line after it.
+const std::string kBanner = joinCrLf({kBannerStars, kBannerBlank, kBannerTitle, kBannerBlank, kBannerStars, "", ""});
 
 // The C++ include line of the actions, at every "{actionInclude}" of the main source.
 void putActionInclude(std::string& mainSource) {
   replaceAllIn(mainSource, "{actionInclude}", "#include \"PluginActions.h\"");
 }
 
-bool hasDateTimeParameter(const ActionEntry& entry) {
-  for (const ActionParameter& parameter : entry.parameters)
-    if (parameter.baseType == BaseType::DateTime) return true;
-  return false;
+// The catalog entries of the names, null for a name that is not in the catalog (names come from
+// the action rows, so this does not arise). A list holds its names in catalog order, so each name
+// is first looked for right after the one before.
+std::vector<const ActionEntry*> entriesOf(const std::vector<std::string>& names) {
+  const std::span<const ActionEntry> catalog = actionEntries();
+  std::vector<const ActionEntry*> entries;
+  entries.reserve(names.size());
+  std::size_t next = 0;
+  for (const std::string& name : names) {
+    const ActionEntry* entry = next < catalog.size() && catalog[next].name == name ? &catalog[next] : FindAction(name);
+    if (entry) next = static_cast<std::size_t>(entry - catalog.data()) + 1;
+    entries.push_back(entry);
+  }
+  return entries;
 }
 
-// The texts of a name that is not in the catalog are empty (names come from the action rows, so
-// this does not arise); the name itself still stands where the block spells it. `head` is scratch
-// space that the caller reuses from one method to the next.
-void appendDelphiImplementation(std::string& out, std::string_view name, const ActionEntry* entry,
-                                std::string_view prefix, std::string_view callLabel, std::string& head) {
-  head.clear();
-  if (entry) appendActionDelphiHead(head, *entry, false, prefix);
-  if (entry && hasDateTimeParameter(*entry)) {  // only date-time parameters write these type names
-    replaceAllIn(head, " PTQLibDateTime", " VlmDBI.PQLibDateTime");
-    replaceAllIn(head, " TQLibDateTime", " VlmDBI.TQLibDateTime");
+// The text of one action of a list: the built-in one of a catalog entry, or made for its name.
+void appendActionText(std::string& out, std::string_view name, const ActionEntry* entry, ActionTextKind kind,
+                      bool hooked) {
+  if (entry) {
+    out += builtActionText(static_cast<std::size_t>(entry - actionEntries().data()), kind, hooked);
+  } else {
+    out += makeActionText(name, nullptr, kind, hooked);
   }
-
-  out += "\r\n// Function called on";
-  out += callLabel;
-  out += " action ";
-  out += name;
-  out += "\r\n//\r\n// Parameters: \r\n";
-  if (entry) appendActionParameterComments(out, *entry);
-  out += "function TActionDispatcher.";
-  out += head;
-  out += " : PluginContinueMode; \r\nbegin\r\n    // Enter code to handle action ";
-  out += name;
-  out += "\r\n{$Message Hint 'Enter code to handle action ";
-  out += name;
-  out += "'}\r\n    Result := pcmContinueProcessingCurrentActionType;\r\nend;\r\n";
 }
 
 // GenerateActionMethods, appending the method text to `methods`.
 void appendActionMethods(std::string& methods, const std::vector<std::string>& actions, std::string_view prefix,
                          bool isDelphi, std::string& mainSource, std::string& declarations) {
+  const bool hooked = !prefix.empty();
+  const std::vector<const ActionEntry*> entries = entriesOf(actions);
   if (!isDelphi) {
     putActionInclude(mainSource);
-    for (const std::string& name : actions) {
-      if (const ActionEntry* entry = FindAction(name)) appendActionCppHandler(methods, *entry, prefix);
-      methods += "\r\n\r\n";
-    }
+    for (std::size_t i = 0; i < actions.size(); ++i)
+      appendActionText(methods, actions[i], entries[i], ActionTextKind::CppMethod, hooked);
     return;
   }
-
-  std::vector<const ActionEntry*> entries;
-  entries.reserve(actions.size());
-  for (const std::string& name : actions) entries.push_back(FindAction(name));
-
-  declarations.reserve(declarations.size() + actions.size() * kDeclarationSize);
-  for (const ActionEntry* entry : entries) {
-    declarations += "  function ";
-    if (entry) appendActionDelphiHead(declarations, *entry, true, prefix);
-    declarations += " : PluginContinueMode; Override;\r\n";
-  }
-  methods += joinCrLf({kBannerStars, kBannerBlank, kBannerTitle, kBannerBlank, kBannerStars, "", ""});
-  const std::string callLabel = prefix.empty() ? std::string() : " " + toLowerAscii(prefix);
-  std::string head;
   for (std::size_t i = 0; i < actions.size(); ++i)
-    appendDelphiImplementation(methods, actions[i], entries[i], prefix, callLabel, head);
+    appendActionText(declarations, actions[i], entries[i], ActionTextKind::DelphiDeclaration, hooked);
+  methods += kBanner;
+  for (std::size_t i = 0; i < actions.size(); ++i)
+    appendActionText(methods, actions[i], entries[i], ActionTextKind::DelphiMethod, hooked);
+}
+
+// Whether every text of the lists is ASCII: the built-in texts are, and every name is a catalog one.
+bool textsAreAscii(const std::vector<std::string>& localActions, const std::vector<std::string>& hookedActions) {
+  if (!builtActionTextsAreAscii()) return false;
+  for (const std::vector<std::string>* names : {&localActions, &hookedActions}) {
+    for (const ActionEntry* entry : entriesOf(*names))
+      if (entry == nullptr) return false;
+  }
+  return true;
 }
 
 // The dispatcher texts of both lists, generated.
@@ -109,7 +123,6 @@ struct RememberedDispatcher {
 std::string GenerateActionMethods(const std::vector<std::string>& actions, std::string_view prefix, bool isDelphi,
                                   std::string& mainSource, std::string& declarations) {
   std::string methods;
-  methods.reserve(actions.size() * (isDelphi ? kDelphiMethodSize : kCppMethodSize));
   appendActionMethods(methods, actions, prefix, isDelphi, mainSource, declarations);
   return methods;
 }
@@ -142,39 +155,26 @@ ActionDispatcherTexts generateDispatcher(const std::vector<std::string>& localAc
   if (!hasLocal && !hasHooked) return texts;
   texts.anyAction = true;
 
-  // The local methods, then the hooked ones, written straight into the action code.
-  std::string& code = texts.actionCode;
-  code.reserve((localActions.size() + hookedActions.size()) * (isDelphi ? kDelphiMethodSize : kCppMethodSize) + 512);
-  if (!isDelphi)
-    code += joinCrLf({"using namespace VlmPLC;", "", "class ActionDispatcher : public VlmMediaPlugins::PluginActionsDispatcher",
-                      "{", "public:", ""});
+  // The local methods, then the hooked ones; each text is held as one piece, which the main
+  // sources that take it share (a file is written faster from one piece than from hundreds).
+  std::string code;
+  if (!isDelphi) code += kCppClassHead;
   std::string localDeclarations;
   std::string hookedDeclarations;
   if (hasLocal) appendActionMethods(code, localActions, "", isDelphi, mainSource, localDeclarations);
   if (hasHooked) appendActionMethods(code, hookedActions, kHookPrefix, isDelphi, mainSource, hookedDeclarations);
+  const bool ascii = textsAreAscii(localActions, hookedActions);
   if (!isDelphi) {
-    code += "};\r\n";
+    code += kCppClassEnd;
+    texts.actionCode.appendView(texts.actionCode.hold(std::move(code)), ascii);
     return texts;
   }
+  texts.actionCode.appendView(texts.actionCode.hold(std::move(code)), ascii);
 
-  std::string& classText = texts.actionInterface;
-  classText.reserve(localDeclarations.size() + hookedDeclarations.size() + 512);
-  classText += joinCrLf({"// TActionDispatcher",
-                         "//   This class will dispatch the ",
-                         "//   action and call the appropriate virtual method",
-                         "//   with the decoded parameters.",
-                         "//   If the virtual method is not overwritten in TActionDispatcher then ",
-                         "//   the method OnUnregisteredMessage will be called",
-                         "type TActionDispatcher = class(TPluginActionDispatcher)",
-                         "public",
-                         "",
-                         "// Plugin Local Actions"});
-  classText += localDeclarations;
-  if (hasHooked) {
-    classText += joinCrLf({"", "// Global Velmorand Hooked Actions"});
-    classText += hookedDeclarations;
-  }
-  classText += joinCrLf({"end;", ""});
+  std::string classText = kDelphiClassHead + localDeclarations;
+  if (hasHooked) classText += kDelphiHookedHead + hookedDeclarations;
+  classText += kDelphiClassEnd;
+  texts.actionInterface.appendView(texts.actionInterface.hold(std::move(classText)), ascii);
   return texts;
 }
 

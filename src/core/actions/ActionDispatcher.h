@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/TextPieces.h"
+
 namespace vlm {
 
 struct ActionDispatcherTexts {
-  bool anyAction = false;       // an action is ticked in either list
-  std::string actionCode;       // replaces "{actionCode}"
-  std::string actionInterface;  // replaces "{actionCodeInterface}" (Delphi only)
+  bool anyAction = false;      // an action is ticked in either list
+  TextPieces actionCode;       // replaces "{actionCode}"
+  TextPieces actionInterface;  // replaces "{actionCodeInterface}" (Delphi only)
 };
 
 // The method text of one list: C++ handler methods, or Delphi implementations under their banner.
@@ -19,12 +21,14 @@ struct ActionDispatcherTexts {
 std::string GenerateActionMethods(const std::vector<std::string>& actions, std::string_view prefix, bool isDelphi,
                                   std::string& mainSource, std::string& declarations);
 
-// The dispatcher texts for the ticked actions of both lists (catalog names, in list order).
+// The dispatcher texts for the ticked actions of both lists (catalog names, in list order), each
+// put together from the built-in texts of its actions (BuiltActionTexts.h) and held as one piece,
+// which the main sources that take it share.
 // When neither list holds an action, nothing is generated and the main source stays as it is.
 // The texts are the thread's own and stay until its next call: the same lists asked again in a
 // row (a batch asks for one dispatcher for several targets) get them without a new generation.
 const ActionDispatcherTexts& GenerateActionDispatcher(const std::vector<std::string>& localActions,
-                                               const std::vector<std::string>& hookedActions, bool isDelphi,
-                                               std::string& mainSource);
+                                                      const std::vector<std::string>& hookedActions, bool isDelphi,
+                                                      std::string& mainSource);
 
 }  // namespace vlm

@@ -4,6 +4,7 @@
 // (tests/support/FakePlatform.h).
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,9 +100,14 @@ class Platform {
     return nullptr;
   }
   // Writes a file that is not there yet, straight to its name (inside a staging directory, which
-  // nothing else writes into); fails when anything is at the name. False on any failure, which
-  // leaves no part of the file. By default writeFile.
-  virtual bool writeNewFile(const std::string& path, std::string_view bytes) { return writeFile(path, bytes); }
+  // nothing else writes into): its bytes are the pieces, one after the other. Fails when anything
+  // is at the name. False on any failure, which leaves no part of the file. By default writeFile
+  // of the pieces put together.
+  virtual bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
+    std::string bytes;
+    for (const std::string_view piece : pieces) bytes += piece;
+    return writeFile(path, bytes);
+  }
   // Copies a regular file byte for byte to a name where nothing is yet, as writeNewFile writes.
   // By default copyFile.
   virtual bool copyNewFile(const std::string& from, const std::string& to) { return copyFile(from, to); }

@@ -15,6 +15,7 @@
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/stat.h>
@@ -27,7 +28,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/SystemPlatform.h"
 
@@ -69,6 +72,29 @@ bool writeAll(int descriptor, std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Writes the pieces one after the other, as many as the system takes in one call at a time.
+bool writeAllPieces(int descriptor, std::span<const std::string_view> pieces) {
+  std::vector<iovec> vectors;
+  vectors.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    if (!piece.empty()) vectors.push_back({const_cast<char*>(piece.data()), piece.size()});
+  }
+  std::size_t first = 0;  // the first vector not yet written whole
+  while (first < vectors.size()) {
+    const auto count = static_cast<int>(std::min<std::size_t>(vectors.size() - first, IOV_MAX));
+    const ssize_t written = ::writev(descriptor, vectors.data() + first, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    auto left = static_cast<std::size_t>(written);
+    while (first < vectors.size() && left >= vectors[first].iov_len) left -= vectors[first++].iov_len;
+    if (left > 0) {  // a vector written in part: the rest of it goes first next time
+      vectors[first].iov_base = static_cast<char*>(vectors[first].iov_base) + left;
+      vectors[first].iov_len -= left;
+    }
   }
   return true;
 }
@@ -224,8 +250,9 @@ bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   return source.isOpen() && copyThrough(source, status, to, lastFailure_, writeThrough);
 }
 
-bool SystemPlatform::writeNewFile(const std::string& path, std::string_view bytes) {
-  return writeDirectly(path, 0666, [bytes](int descriptor) { return writeAll(descriptor, bytes); }, lastFailure_);
+bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
+  return writeDirectly(path, 0666, [pieces](int descriptor) { return writeAllPieces(descriptor, pieces); },
+                       lastFailure_);
 }
 
 bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {

@@ -332,8 +332,11 @@ class HeldStagingDirectory final : public StagingDirectory {
 
 }  // namespace
 
-bool SystemPlatform::writeNewFile(const std::string& path, std::string_view bytes) {
-  if (writeDirectly(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
+bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
+  // Put together first: one write call for the file rather than one for each piece.
+  std::string bytes;
+  for (const std::string_view piece : pieces) bytes += piece;
+  if (writeDirectly(path, [&bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
   lastFailure_ = writeFailureReason(path);
   return false;
 }

@@ -27,7 +27,7 @@ class SystemPlatform final : public Platform {
   bool removeLeftoverFile(const std::string& path) override;
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
   std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
-  bool writeNewFile(const std::string& path, std::string_view bytes) override;
+  bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) override;
   bool copyNewFile(const std::string& from, const std::string& to) override;
   bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) override;
   bool removeLeftoverDirectory(const std::string& path) override;

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vlm {
 
@@ -74,38 +75,52 @@ void replaceAllIn(std::string& text, std::string_view from, std::string_view to)
   text = replaceAll(text, from, to);
 }
 
-std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values) {
+void walkPlaceholders(std::string_view text, std::span<const std::string_view> placeholders,
+                      const std::function<void(std::string_view)>& onText,
+                      const std::function<void(std::size_t, std::size_t)>& onPlaceholder) {
   std::size_t longest = 0;
-  for (const PlaceholderValue& row : values) longest = std::max(longest, row.placeholder.size());
-  // A placeholder that matches at `at`, if any. Only the text up to the longest placeholder is
+  for (const std::string_view placeholder : placeholders) longest = std::max(longest, placeholder.size());
+  // The placeholder that matches at `at`, if any. Only the text up to the longest placeholder is
   // looked at, so that a text full of "{" stays linear.
-  auto placeholderAt = [&](std::size_t at) -> const PlaceholderValue* {
+  auto placeholderAt = [&](std::size_t at) -> std::size_t {
     const std::string_view rest = text.substr(at, longest);
-    for (const PlaceholderValue& row : values) {
-      if (!row.placeholder.empty() && rest.starts_with(row.placeholder)) return &row;
+    for (std::size_t index = 0; index < placeholders.size(); ++index) {
+      if (!placeholders[index].empty() && rest.starts_with(placeholders[index])) return index;
     }
-    return nullptr;
+    return placeholders.size();
   };
-  // Room for every value once: a value of a few hundred kilobytes (the action code) then goes in
-  // without the text being moved to a larger buffer half-way.
-  std::size_t valuesSize = 0;
-  for (const PlaceholderValue& row : values) valuesSize += row.value.size();
-  std::string out;
-  out.reserve(text.size() + valuesSize);
   std::size_t pos = 0;
   for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at)) {
-    const PlaceholderValue* row = placeholderAt(at);
-    if (row == nullptr) {
+    const std::size_t index = placeholderAt(at);
+    if (index == placeholders.size()) {
       ++at;
       continue;
     }
-    out.append(text, pos, at - pos);
-    checkGeneratedSize(out.size() + row->value.size() + (text.size() - at - row->placeholder.size()));
-    out += row->value;
-    at += row->placeholder.size();
+    if (at > pos) onText(text.substr(pos, at - pos));
+    at += placeholders[index].size();
+    onPlaceholder(index, text.size() - at);
     pos = at;
   }
-  out.append(text, pos, std::string_view::npos);
+  if (pos < text.size()) onText(text.substr(pos));
+}
+
+std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values) {
+  std::vector<std::string_view> placeholders;
+  // Room for every value once: a value of a few hundred kilobytes then goes in without the text
+  // being moved to a larger buffer half-way.
+  std::size_t valuesSize = 0;
+  for (const PlaceholderValue& row : values) {
+    placeholders.push_back(row.placeholder);
+    valuesSize += row.value.size();
+  }
+  std::string out;
+  out.reserve(text.size() + valuesSize);
+  walkPlaceholders(
+      text, placeholders, [&](std::string_view part) { out += part; },
+      [&](std::size_t index, std::size_t restSize) {
+        checkGeneratedSize(out.size() + values[index].value.size() + restSize);
+        out += values[index].value;
+      });
   return out;
 }
 

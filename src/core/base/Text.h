@@ -2,6 +2,7 @@
 // Text helpers shared by the whole core. Texts are UTF-8 encoded std::string; lengths that the
 // generated code counts (alignment, padding) are counts of UTF-16 code units.
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -63,6 +64,13 @@ struct PlaceholderValue {
 // Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
 std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
+
+// The one pass under fillPlaceholders: onText(part) for each stretch of text between
+// placeholders, onPlaceholder(index, restSize) for each placeholder found (its index in
+// `placeholders`, and the size of the text after it), left to right.
+void walkPlaceholders(std::string_view text, std::span<const std::string_view> placeholders,
+                      const std::function<void(std::string_view)>& onText,
+                      const std::function<void(std::size_t, std::size_t)>& onPlaceholder);
 
 // An ASCII decimal digit (0-9).
 inline bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }

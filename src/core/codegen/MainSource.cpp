@@ -119,12 +119,36 @@ std::string delphiInstanceCode(const MainSourceChoices& c) {
   return "\r\n" + fragments::delphiInstanceCallback(c.dualStream);
 }
 
+// The values of the main source's placeholders, each held as pieces: the action code keeps the
+// built-in action texts where they are.
+class MainSourceValues {
+ public:
+  void add(std::string_view placeholder, std::string value) { add(placeholder, TextPieces(std::move(value))); }
+  void add(std::string_view placeholder, TextPieces value) { rows_.push_back({placeholder, std::move(value)}); }
+
+  TextPieces fill(std::string templateText) const {
+    std::vector<PlaceholderPieces> values;
+    for (const Row& row : rows_) values.push_back({row.placeholder, &row.value});
+    TextPieces out;
+    const std::string_view text = out.hold(std::move(templateText));
+    appendFilled(out, text, values);
+    return out;
+  }
+
+ private:
+  struct Row {
+    std::string_view placeholder;
+    TextPieces value;
+  };
+  std::vector<Row> rows_;
+};
+
 }  // namespace
 
-std::string GenerateMainSource(std::string templateText, const ProjectRequest& request,
-                               bool isDelphi, const CodeTemplates& codeTemplates) {
+TextPieces GenerateMainSourcePieces(std::string templateText, const ProjectRequest& request, bool isDelphi,
+                                    const CodeTemplates& codeTemplates) {
   using namespace fragments;
-  const std::string deviceProperties =
+  std::string deviceProperties =
       isDelphi ? GetDelphiDevicePropertiesCode(request.videoChannels, request.inputChannels,
                                                request.outputChannels, request.pluginName,
                                                request.serialNumber, request.pluginCategory,
@@ -133,12 +157,8 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
                                             request.pluginCategory, request.pluginDescription,
                                             request.videoChannels, request.inputChannels,
                                             request.outputChannels);
-  const std::string binDir = mainSourceCommentPath(request.pluginDestinationDir, isDelphi);
-
   const MainSourceChoices c = decideChoices(request, isDelphi);
   const RegistrationChoice registration{c.hasDefaults, c.dualStream, c.instanceMode};
-  const std::string requestCode = isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration);
-  const std::string defaults = defaultsFunction(request, c);
 
   static const ActionDispatcherTexts kNoActions;
   // The dispatcher puts the C++ include line at "{actionInclude}": here, and then into the file.
@@ -147,43 +167,28 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
       c.hasActions ? GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi, actionInclude)
                    : kNoActions;
   if (isDelphi || !c.hasActions) actionInclude.clear();
+  TextPieces actionCode = actions.actionCode;
+  if (isDelphi && c.hasInstanceCallback) actionCode.append(delphiInstanceCode(c));  // after the methods
 
-  // The action code (a few hundred kilobytes with every action) is only read, unless the Delphi
-  // instance callback follows it.
-  std::string_view actionCode = actions.actionCode;
-  std::string actionCodeWithCallback;
-  if (isDelphi && c.hasInstanceCallback) {
-    actionCodeWithCallback = actions.actionCode + delphiInstanceCode(c);
-    actionCode = actionCodeWithCallback;
-  }
-  std::vector<PlaceholderValue> values = {
-      {"{devprop}", deviceProperties},
-      {"{binDir}", binDir},
-      {kActionIncludePlaceholder, actionInclude},
-      {"{actionCode}", actionCode},
-      {"{pluginrequestcode}", requestCode},
-      {"{settingscode}", defaults},
-  };
+  MainSourceValues values;
+  values.add("{devprop}", std::move(deviceProperties));
+  values.add("{binDir}", mainSourceCommentPath(request.pluginDestinationDir, isDelphi));
+  values.add(kActionIncludePlaceholder, std::move(actionInclude));
+  values.add("{actionCode}", std::move(actionCode));
+  values.add("{pluginrequestcode}", isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration));
+  values.add("{settingscode}", defaultsFunction(request, c));
   if (isDelphi) {
     const std::string_view device = c.dualStream ? "dualStreamDevice" : "simpleDevice";
-    const std::string settingsWait = c.hasSettings ? delphiSettingsWait(device) : std::string();
-    const std::string variables =
-        c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings);
-    const std::string loop =
-        c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device);
-    const std::string loopParameters = delphiMediaDataLoopParameters(c.dualStream);
-    const std::string_view units = delphiUnits();
-    const std::string_view body = c.hasActions ? std::string_view() : delphiPlainLoopBody();
-    values.insert(values.end(), {
-                                    {"{mediaDataLoopParameters}", loopParameters},
-                                    {"{mediaDataLoopVars}", variables},
-                                    {"{actionCodeInterface}", actions.actionInterface},
-                                    {"{whilePreconditions}", settingsWait},
-                                    {"{whileLoop}", loop},
-                                    {"{whileBody}", body},
-                                    {"{uses}", units},
-                                });
-    return fillPlaceholders(templateText, values);
+    values.add("{mediaDataLoopParameters}", delphiMediaDataLoopParameters(c.dualStream));
+    values.add("{mediaDataLoopVars}",
+               c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings));
+    values.add("{actionCodeInterface}", actions.actionInterface);
+    values.add("{whilePreconditions}", c.hasSettings ? delphiSettingsWait(device) : std::string());
+    values.add("{whileLoop}",
+               c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device));
+    values.add("{whileBody}", std::string(c.hasActions ? std::string_view() : delphiPlainLoopBody()));
+    values.add("{uses}", std::string(delphiUnits()));
+    return values.fill(std::move(templateText));
   }
   // The loop templates hold the place of the declared settings' reading: filled in the loop text
   // (our own) before the loop goes into the file, where nothing inserted is scanned again.
@@ -191,15 +196,16 @@ std::string GenerateMainSource(std::string templateText, const ProjectRequest& r
   std::string mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
   replaceAllIn(mediaLoop, kNewSettingsPlaceholder, newSettings);
   mediaLoop += instanceCode(c, codeTemplates);
-  const std::string_view loopHead = c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead();
-  const std::string_view loopBody = c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody();
-  values.insert(values.end(), {
-                                  {"{whileLoop}", loopHead},
-                                  {"{whileBody}", loopBody},
-                                  {"{medialoopcode}", mediaLoop},
-                                  {kNewSettingsPlaceholder, newSettings},
-                              });
-  return fillPlaceholders(templateText, values);
+  values.add("{whileLoop}", std::string(c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead()));
+  values.add("{whileBody}", std::string(c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody()));
+  values.add("{medialoopcode}", std::move(mediaLoop));
+  values.add(kNewSettingsPlaceholder, newSettings);
+  return values.fill(std::move(templateText));
+}
+
+std::string GenerateMainSource(std::string templateText, const ProjectRequest& request, bool isDelphi,
+                               const CodeTemplates& codeTemplates) {
+  return GenerateMainSourcePieces(std::move(templateText), request, isDelphi, codeTemplates).joined();
 }
 
 }  // namespace vlm

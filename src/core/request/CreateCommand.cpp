@@ -76,7 +76,7 @@ TemplateRunPlan recordWrite(const ProjectRecord& record, const std::string& proj
   const std::string text = projectRecordText(record);
   if (platform.readFile(path) == text) return plan;
   plan.steps.push_back({PlanStep::Kind::LogLine, std::string(kRecordingProjectPrefix) + path, {}});
-  plan.steps.push_back({PlanStep::Kind::WriteFile, path, text});
+  plan.steps.push_back({PlanStep::Kind::WriteFile, path, {}, TextPieces(text)});
   return plan;
 }
 

@@ -89,7 +89,7 @@ class TemplateWalk {
   bool writeDialogFile(const std::string& name, const std::string& newName);
   void copyEntry(const std::string& name);
   bool fillTextFile(const std::string& name, const std::string& newName,
-                    const std::function<std::string(std::string)>& transform);
+                    const std::function<TextPieces(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
   std::vector<DialogBlock> dialogBlocks() const;
   std::string chooseProjectGuid(const std::vector<std::string>& entries);
@@ -204,20 +204,19 @@ bool TemplateWalk::treatEntry(const std::string& name) {
 
 bool TemplateWalk::writeMainSource(const std::string& name, const std::string& newName) {
   return fillTextFile(name, newName, [this](std::string text) {
-    return GenerateMainSource(std::move(text), context_.request, isDelphi_,
-                              context_.codeTemplates);
+    return GenerateMainSourcePieces(std::move(text), context_.request, isDelphi_, context_.codeTemplates);
   });
 }
 
 bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
   return fillTextFile(name, newName, [this, &newName](std::string text) {
-    return fillForFileKind(text, values_, fileKindOf(newName, text), true);
+    return TextPieces(fillForFileKind(text, values_, fileKindOf(newName, text), true));
   });
 }
 
 bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
   return fillTextFile(name, newName, [this, &newName](std::string text) {
-    return fillForFileKind(text, values_, fileKindOf(newName, text), false);
+    return TextPieces(fillForFileKind(text, values_, fileKindOf(newName, text), false));
   });
 }
 
@@ -228,15 +227,15 @@ void TemplateWalk::copyEntry(const std::string& name) {
 }
 
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,
-                                const std::function<std::string(std::string)>& transform) {
+                                const std::function<TextPieces(std::string)>& transform) {
   const std::string target = joinPath(plan_.projectDirectory, newName);
   recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
   std::optional<std::string> bytes = readTemplate(name);
   if (!bytes) return false;
   try {
-    std::string text = transform(decodeAnsi(std::move(*bytes)));
+    const TextPieces text = transform(decodeAnsi(std::move(*bytes)));
     checkGeneratedSize(text.size());
-    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, encodeAnsi(std::move(text))});
+    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, text.encodedAnsi()});
   } catch (const GeneratedTextTooLarge& tooLarge) {
     plan_.refusal = "cannot write " + target + ": " + tooLarge.what() + "; nothing is written";
     return false;

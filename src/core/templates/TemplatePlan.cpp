@@ -49,7 +49,7 @@ class PlanRunner {
         if (staging_ == nullptr) ForceProjectDirectory(platform_, step.text, &host_);
         return true;
       case PlanStep::Kind::WriteFile:
-        return writeFile(step.text, step.detail);
+        return writeFile(step.text, step.bytes);
       case PlanStep::Kind::CopyFile:
         copyFile(step.detail, step.text);
         return true;
@@ -65,8 +65,10 @@ class PlanRunner {
     return staging_ == nullptr ? path : *staging_ + path.substr(plan_.projectDirectory.size());
   }
 
-  bool writeFile(const std::string& path, const std::string& bytes) {
-    const bool written = staging_ == nullptr ? platform_.writeFile(path, bytes) : platform_.writeNewFile(placeOf(path), bytes);
+  bool writeFile(const std::string& path, const TextPieces& bytes) {
+    // A new file is written piece by piece; one that replaces another, from its whole text.
+    const bool written = staging_ == nullptr ? platform_.writeFile(path, bytes.joined())
+                                             : platform_.writeNewFile(placeOf(path), bytes.pieces());
     if (written) return true;
     host_.reportBesideLog(failureLine("write", path, platform_));
     return false;

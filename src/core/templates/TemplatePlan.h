@@ -8,6 +8,7 @@
 
 #include "base/Host.h"
 #include "base/Platform.h"
+#include "base/TextPieces.h"
 
 namespace vlm {
 
@@ -18,13 +19,14 @@ struct PlanStep {
     Message,         // text: the message; detail: its caption
     Aside,           // text: a line beside the log (Host::reportBesideLog)
     ForceDirectory,  // text: the project directory, created with every missing parent
-    WriteFile,       // text: the path; detail: the bytes. When it fails the run ends with its error line
+    WriteFile,       // text: the path; bytes: the bytes. When it fails the run ends with its error line
     CopyFile,        // text: the target; detail: the template file. When it fails the run reports it and goes on
     EndWithError,    // the run ends here with its error line (a template unreadable, a file too large)
   };
   Kind kind;
   std::string text;
   std::string detail;
+  TextPieces bytes = {};
 };
 
 struct TemplateRunPlan {

@@ -38,7 +38,7 @@ std::string fileNameIn(const std::string& path) { return path.substr(path.find_l
 // What a step leaves at its path: its bytes, or the template file's for a copy (nothing when the
 // template cannot be read: the copy fails and says so).
 std::optional<std::string> generatedBy(const PlanStep& step, const Platform& platform) {
-  if (step.kind == PlanStep::Kind::WriteFile) return step.detail;
+  if (step.kind == PlanStep::Kind::WriteFile) return step.bytes.joined();
   return platform.readFile(step.detail);
 }
 
@@ -89,7 +89,7 @@ void rewriteFileSteps(std::vector<PlanStep>& rewritten, const PlanStep& step, co
   if (keepsDevelopersCopy(file, rule)) {
     const std::string copyPath = copyPathFor(file.path, platform);
     rewritten.push_back({PlanStep::Kind::LogLine, std::string(kKeepingCopyPrefix) + copyPath, {}});
-    rewritten.push_back({PlanStep::Kind::WriteFile, copyPath, file.current});
+    rewritten.push_back({PlanStep::Kind::WriteFile, copyPath, {}, TextPieces(file.current)});
   }
   const std::optional<std::string> bytes = bytesToWrite(file, rule);
   // A file that already holds these bytes is not written again (a merge that kept the
@@ -98,7 +98,7 @@ void rewriteFileSteps(std::vector<PlanStep>& rewritten, const PlanStep& step, co
   if (step.kind == PlanStep::Kind::CopyFile && *bytes == file.generated) {
     rewritten.push_back(step);  // a byte copy stays a copy
   } else {
-    rewritten.push_back({PlanStep::Kind::WriteFile, file.path, *bytes});
+    rewritten.push_back({PlanStep::Kind::WriteFile, file.path, {}, TextPieces(*bytes)});
   }
 }
 

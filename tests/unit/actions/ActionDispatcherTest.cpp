@@ -8,11 +8,14 @@
 #include "actions/ActionCheckList.h"
 #include "actions/ActionDispatcher.h"
 #include "base/Text.h"
+#include "unit/actions/JoinedDispatcherTexts.h"
 #include "unit/codegen/TextCompare.h"
 
 namespace vlm {
 namespace {
 
+using vlm::testing::joinedDispatcherTexts;
+using vlm::testing::JoinedDispatcherTexts;
 using vlm::testing::sameText;
 
 using Names = std::vector<std::string>;
@@ -62,7 +65,7 @@ const std::string kInterfaceHead = joinCrLf({"// TActionDispatcher", "//   This 
 TEST(ActionDispatcher, NothingTickedGeneratesNothing) {
   for (const bool isDelphi : {false, true}) {
     std::string mainSource = "a {actionInclude} b";
-    const ActionDispatcherTexts texts = GenerateActionDispatcher({}, {}, isDelphi, mainSource);
+    const JoinedDispatcherTexts texts = joinedDispatcherTexts({}, {}, isDelphi, mainSource);
     EXPECT_FALSE(texts.anyAction);
     EXPECT_EQ(texts.actionCode, "");
     EXPECT_EQ(texts.actionInterface, "");
@@ -72,7 +75,7 @@ TEST(ActionDispatcher, NothingTickedGeneratesNothing) {
 
 TEST(ActionDispatcher, CppClassWithOneLocalHandler) {
   std::string mainSource = "{actionInclude}\r\nx {actionInclude}";
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({"ABCPlayFile"}, {}, false, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({"ABCPlayFile"}, {}, false, mainSource);
   EXPECT_TRUE(texts.anyAction);
   EXPECT_TRUE(sameText(texts.actionCode, kCppClassHead + kPlayFileCppHandler + "\r\n\r\n" + "};\r\n"));
   EXPECT_EQ(texts.actionInterface, "");
@@ -81,7 +84,7 @@ TEST(ActionDispatcher, CppClassWithOneLocalHandler) {
 
 TEST(ActionDispatcher, CppOnlyHookedActionsStillGetTheInclude) {
   std::string mainSource = "{actionInclude}";
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({}, {"CameraDayNightMode"}, false, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({}, {"CameraDayNightMode"}, false, mainSource);
   EXPECT_TRUE(texts.anyAction);
   EXPECT_EQ(mainSource, "#include \"PluginActions.h\"");
   EXPECT_EQ(occurrences(texts.actionCode, "virtual PluginContinueMode On"), 1u);
@@ -92,8 +95,8 @@ TEST(ActionDispatcher, CppOnlyHookedActionsStillGetTheInclude) {
 
 TEST(ActionDispatcher, CppSameActionInBothListsGivesLocalThenHookedHandler) {
   std::string mainSource;
-  const ActionDispatcherTexts texts =
-      GenerateActionDispatcher({"CameraDayNightMode"}, {"CameraDayNightMode"}, false, mainSource);
+  const JoinedDispatcherTexts texts =
+      joinedDispatcherTexts({"CameraDayNightMode"}, {"CameraDayNightMode"}, false, mainSource);
   const std::string local = GetActionCppHandler("CameraDayNightMode", "");
   const std::string hooked = GetActionCppHandler("CameraDayNightMode", "Hook");
   EXPECT_NE(local, hooked);
@@ -102,7 +105,7 @@ TEST(ActionDispatcher, CppSameActionInBothListsGivesLocalThenHookedHandler) {
 
 TEST(ActionDispatcher, DelphiOneLocalAction) {
   std::string mainSource = "{actionInclude}";
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({"ABCPlayFile"}, {}, true, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({"ABCPlayFile"}, {}, true, mainSource);
   EXPECT_TRUE(texts.anyAction);
   EXPECT_EQ(mainSource, "{actionInclude}");
   EXPECT_TRUE(sameText(texts.actionCode, kBanner + kPlayFileImplementation));
@@ -115,7 +118,7 @@ TEST(ActionDispatcher, DelphiOneLocalAction) {
 
 TEST(ActionDispatcher, DelphiOnlyHookedActions) {
   std::string mainSource = "{actionInclude}";
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({}, {"ABCPlayFile"}, true, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({}, {"ABCPlayFile"}, true, mainSource);
   EXPECT_EQ(mainSource, "{actionInclude}");
   EXPECT_EQ(occurrences(texts.actionCode, "ACTION METHODS"), 1u);
   EXPECT_TRUE(texts.actionCode.starts_with(kBanner + "\r\n// Function called on hook action ABCPlayFile\r\n"));
@@ -129,8 +132,8 @@ TEST(ActionDispatcher, DelphiOnlyHookedActions) {
 
 TEST(ActionDispatcher, DelphiBothKindsGiveTwoBannersAndBothSections) {
   std::string mainSource;
-  const ActionDispatcherTexts texts =
-      GenerateActionDispatcher({"ABCPlayFile", "ABCDisconnect"}, {"CameraDayNightMode"}, true, mainSource);
+  const JoinedDispatcherTexts texts =
+      joinedDispatcherTexts({"ABCPlayFile", "ABCDisconnect"}, {"CameraDayNightMode"}, true, mainSource);
   const std::string& code = texts.actionCode;
   ASSERT_EQ(occurrences(code, kBanner), 2u);
   const std::size_t secondBanner = code.find(kBanner, 1);
@@ -155,8 +158,8 @@ TEST(ActionDispatcher, DelphiBothKindsGiveTwoBannersAndBothSections) {
 
 TEST(ActionDispatcher, DelphiSameActionInBothListsDiffersByTheCallLabel) {
   std::string mainSource;
-  const ActionDispatcherTexts texts =
-      GenerateActionDispatcher({"CameraDayNightMode"}, {"CameraDayNightMode"}, true, mainSource);
+  const JoinedDispatcherTexts texts =
+      joinedDispatcherTexts({"CameraDayNightMode"}, {"CameraDayNightMode"}, true, mainSource);
   EXPECT_NE(texts.actionCode.find("\r\n// Function called on action CameraDayNightMode\r\n"), std::string::npos);
   EXPECT_NE(texts.actionCode.find("\r\n// Function called on hook action CameraDayNightMode\r\n"), std::string::npos);
   EXPECT_NE(texts.actionCode.find("function TActionDispatcher.OnCameraDayNightMode(const localChannel : Cardinal;  "
@@ -171,7 +174,7 @@ TEST(ActionDispatcher, DelphiSameActionInBothListsDiffersByTheCallLabel) {
 
 TEST(ActionDispatcher, DelphiActionWithoutParameters) {
   std::string mainSource;
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({"ABCDisconnect"}, {}, true, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({"ABCDisconnect"}, {}, true, mainSource);
   EXPECT_TRUE(sameText(texts.actionCode,
                        kBanner + joinCrLf({"", "// Function called on action ABCDisconnect", "//", "// Parameters: ",
                                             "function TActionDispatcher.OnABCDisconnect() : PluginContinueMode; ",
@@ -182,7 +185,7 @@ TEST(ActionDispatcher, DelphiActionWithoutParameters) {
 
 TEST(ActionDispatcher, DelphiDateTimesAreQualifiedInImplementationsOnly) {
   std::string mainSource;
-  const ActionDispatcherTexts texts = GenerateActionDispatcher({"SetClock"}, {"ACSAccessDenied"}, true, mainSource);
+  const JoinedDispatcherTexts texts = joinedDispatcherTexts({"SetClock"}, {"ACSAccessDenied"}, true, mainSource);
   EXPECT_NE(texts.actionCode.find("OnSetClock( const aDate: VlmDBI.TQLibDateTime) : PluginContinueMode; "),
             std::string::npos);
   EXPECT_NE(texts.actionCode.find("const aTimeStamp: VlmDBI.PQLibDateTime; const aReason: PInteger)"),
@@ -204,7 +207,7 @@ TEST(ActionDispatcher, MethodsComeInListOrderNotInTickingOrder) {
   const Names ticked = tickedActionNames(list.rows);
   ASSERT_EQ(ticked, (Names{"BlockingFilterActivate", "ABCConnect", "ZoomIn"}));
   std::string mainSource;
-  const std::string code = GenerateActionDispatcher(ticked, {}, false, mainSource).actionCode;
+  const std::string code = joinedDispatcherTexts(ticked, {}, false, mainSource).actionCode;
   EXPECT_LT(code.find("OnBlockingFilterActivate("), code.find("OnABCConnect("));
   EXPECT_LT(code.find("OnABCConnect("), code.find("OnZoomIn("));
 }
@@ -228,10 +231,10 @@ TEST(ActionDispatcher, MethodsOfOneListAppendDeclarations) {
 TEST(ActionDispatcher, EveryActionInBothLists) {
   const Names all = allActionNames();
   std::string mainSource;
-  const ActionDispatcherTexts cpp = GenerateActionDispatcher(all, all, false, mainSource);
+  const JoinedDispatcherTexts cpp = joinedDispatcherTexts(all, all, false, mainSource);
   EXPECT_EQ(occurrences(cpp.actionCode, "    virtual PluginContinueMode On"), 706u);
   EXPECT_EQ(occurrences(cpp.actionCode, "virtual PluginContinueMode OnHook"), 353u);
-  const ActionDispatcherTexts delphi = GenerateActionDispatcher(all, all, true, mainSource);
+  const JoinedDispatcherTexts delphi = joinedDispatcherTexts(all, all, true, mainSource);
   EXPECT_EQ(occurrences(delphi.actionCode, "\r\nfunction TActionDispatcher.On"), 706u);
   EXPECT_EQ(occurrences(delphi.actionInterface, "  function On"), 706u);
   EXPECT_EQ(occurrences(delphi.actionInterface, "  function OnHook"), 353u);

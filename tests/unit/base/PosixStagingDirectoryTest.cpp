@@ -49,8 +49,15 @@ TEST_F(StagingDirectoryTest, FilledDirectoryTakesItsNameWholeAndReplacesNothing)
   const fs::path hidden = staging->path();
   EXPECT_EQ(hidden.parent_path(), root);
   EXPECT_TRUE(isStagingFileName(hidden.filename().string()));
-  EXPECT_TRUE(platform.writeNewFile((hidden / "Cam.cpp").string(), "main"));
-  EXPECT_FALSE(platform.writeNewFile((hidden / "Cam.cpp").string(), "again"));  // never over a file
+  // The file's bytes come in more pieces than one system call takes, an empty one among them.
+  std::vector<std::string> parts;
+  for (int i = 0; i < 3000; ++i) parts.push_back(i == 1500 ? std::string() : std::to_string(i) + ",");
+  const std::vector<std::string_view> pieces(parts.begin(), parts.end());
+  std::string main;
+  for (const std::string& part : parts) main += part;
+  EXPECT_TRUE(platform.writeNewFile((hidden / "Cam.cpp").string(), pieces));
+  const std::string_view again[] = {"again"};
+  EXPECT_FALSE(platform.writeNewFile((hidden / "Cam.cpp").string(), again));  // never over a file
   write(root / "template.ico", "icon");
   EXPECT_TRUE(platform.copyNewFile((root / "template.ico").string(), (hidden / "Cam.ico").string()));
 
@@ -66,7 +73,7 @@ TEST_F(StagingDirectoryTest, FilledDirectoryTakesItsNameWholeAndReplacesNothing)
 
   ASSERT_TRUE(platform.moveStagingDirectory(*staging, target.string()));
   EXPECT_FALSE(fs::exists(hidden));
-  EXPECT_EQ(slurp(target / "Cam.cpp"), "main");
+  EXPECT_EQ(slurp(target / "Cam.cpp"), main);
   EXPECT_EQ(slurp(target / "Cam.ico"), "icon");
 }
 

@@ -8,6 +8,7 @@
 
 #include "TextCompare.h"
 #include "actions/ActionDispatcher.h"
+#include "unit/actions/JoinedDispatcherTexts.h"
 #include "base/Text.h"
 #include "codegen/DeviceProperties.h"
 
@@ -480,8 +481,8 @@ TEST(CppMainSource, SettingsActionsDualStreamUseTheDispatcherTexts) {
   const std::string source = GenerateMainSource(templateText(), request, false, loadedTemplates());
 
   std::string dispatcherSource = templateText();
-  const ActionDispatcherTexts actions =
-      GenerateActionDispatcher(request.localActions, request.hookedActions, false, dispatcherSource);
+  const testing::JoinedDispatcherTexts actions =
+      testing::joinedDispatcherTexts(request.localActions, request.hookedActions, false, dispatcherSource);
   ASSERT_FALSE(actions.actionCode.empty());
   EXPECT_NE(source.find("<#include \"PluginActions.h\">\r\n"), std::string::npos);
   EXPECT_NE(source.find("<" + actions.actionCode + ">\r\n"), std::string::npos);
@@ -630,8 +631,8 @@ TEST(DelphiMainSource, WithActionsUsesTheDispatcherLoop) {
     const std::string source = GenerateMainSource(templateText(), request, true, loadedTemplates());
 
     std::string dispatcherSource = templateText();
-    const ActionDispatcherTexts actions =
-        GenerateActionDispatcher(request.localActions, request.hookedActions, true, dispatcherSource);
+    const testing::JoinedDispatcherTexts actions =
+        testing::joinedDispatcherTexts(request.localActions, request.hookedActions, true, dispatcherSource);
     const std::string defaults = c.settings ? delphiDefaultsFunction(
         blanks(5) + "deviceSettings  : IPluginSettings; // Global settings for a plugin device\r\n",
         "  // Write default settings for plugin device\r\n"
@@ -708,8 +709,8 @@ TEST(MainSourceOnePass, PlaceholdersTypedByTheUserArriveAsTyped) {
     request.deviceSettingRows = {{"{actionCode}", "1"}, {"{binDir}", "{devprop}"}};
     request.localActions = {"ZoomIn"};
     std::string dispatcherSource = "{actionInclude}";
-    const ActionDispatcherTexts actions =
-        GenerateActionDispatcher(request.localActions, {}, isDelphi, dispatcherSource);
+    const testing::JoinedDispatcherTexts actions =
+        testing::joinedDispatcherTexts(request.localActions, {}, isDelphi, dispatcherSource);
     const std::string result = GenerateMainSource(
         "<{devprop}>\r\n<{actionCode}>\r\n<{settingscode}>\r\n<{whi{actionCode}leLoop}>", request,
         isDelphi, loadedTemplates());

@@ -1,0 +1,59 @@
+#include "base/TextPieces.h"
+
+#include "base/CodePage.h"
+#include "base/Text.h"
+
+namespace vlm {
+
+std::string_view TextPieces::hold(std::string text) {
+  // On the heap, where the text stays when the vector grows or the pieces are copied.
+  held_.push_back(std::make_shared<const std::string>(std::move(text)));
+  return *held_.back();
+}
+
+void TextPieces::appendView(std::string_view text, bool ascii) {
+  if (text.empty()) return;
+  pieces_.push_back(text);
+  ascii_.push_back(ascii);
+  size_ += text.size();
+}
+
+void TextPieces::append(const TextPieces& other) {
+  pieces_.insert(pieces_.end(), other.pieces_.begin(), other.pieces_.end());
+  ascii_.insert(ascii_.end(), other.ascii_.begin(), other.ascii_.end());
+  held_.insert(held_.end(), other.held_.begin(), other.held_.end());
+  size_ += other.size_;
+}
+
+std::string TextPieces::joined() const {
+  std::string out;
+  out.reserve(size_);
+  for (const std::string_view piece : pieces_) out += piece;
+  return out;
+}
+
+TextPieces TextPieces::encodedAnsi() const {
+  TextPieces encoded;
+  encoded.held_ = held_;  // for the ASCII views of held texts
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    if (ascii_[i]) {
+      encoded.appendView(pieces_[i], true);
+    } else {
+      encoded.appendView(encoded.hold(encodeAnsi(std::string(pieces_[i]))));
+    }
+  }
+  return encoded;
+}
+
+void appendFilled(TextPieces& out, std::string_view text, std::span<const PlaceholderPieces> values) {
+  std::vector<std::string_view> placeholders;
+  for (const PlaceholderPieces& row : values) placeholders.push_back(row.placeholder);
+  walkPlaceholders(
+      text, placeholders, [&](std::string_view part) { out.appendView(part); },
+      [&](std::size_t index, std::size_t restSize) {
+        checkGeneratedSize(out.size() + values[index].value->size() + restSize);
+        out.append(*values[index].value);
+      });
+}
+
+}  // namespace vlm

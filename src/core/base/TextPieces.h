@@ -1,0 +1,53 @@
+#pragma once
+// A text held as a sequence of pieces, so that a large text made of parts is written part by part
+// and never put together in memory. A piece is a view: of a text that lives as long as the
+// program (the built-in action texts, literals), or of a text the pieces hold themselves, which
+// their copies share.
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlm {
+
+class TextPieces {
+ public:
+  TextPieces() = default;
+  explicit TextPieces(std::string text) { append(std::move(text)); }
+
+  // Keeps `text` with the pieces, for views of its parts (appendView).
+  std::string_view hold(std::string text);
+  // A view of a text that lives as long as the program, or of one held (hold); `ascii` says that
+  // every byte of it is ASCII, so that it reads the same in every code page.
+  void appendView(std::string_view text, bool ascii = false);
+  void append(std::string text) { appendView(hold(std::move(text))); }
+  void append(const TextPieces& other);
+
+  std::size_t size() const { return size_; }
+  std::span<const std::string_view> pieces() const { return pieces_; }
+  std::string joined() const;
+
+  // The text's Windows-1252 bytes, piece by piece (encodeAnsi): ASCII pieces stay as they are.
+  TextPieces encodedAnsi() const;
+
+ private:
+  std::vector<std::string_view> pieces_;
+  std::vector<bool> ascii_;
+  std::vector<std::shared_ptr<const std::string>> held_;
+  std::size_t size_ = 0;
+};
+
+// One placeholder ("{name}", braces included) and the pieces that take its place.
+struct PlaceholderPieces {
+  std::string_view placeholder;
+  const TextPieces* value;
+};
+
+// fillPlaceholders, appending to `out`: the stretches of `text` become views of it, so `text` is
+// one that `out` holds (TextPieces::hold) or a lasting one, and each value's pieces follow in its
+// place. Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
+void appendFilled(TextPieces& out, std::string_view text, std::span<const PlaceholderPieces> values);
+
+}  // namespace vlm
