@@ -79,6 +79,8 @@ std::optional<char32_t> characterOutsideAnsiCodePage(std::string_view text) {
   return std::nullopt;
 }
 
+bool isAsciiText(std::string_view text) { return asciiRunEnd(text, 0) == text.size(); }
+
 std::string decodeAnsi(std::string bytes) {
   // Runs of ASCII, most of every template, are the same in both encodings.
   std::size_t pos = asciiRunEnd(bytes, 0);

@@ -17,6 +17,9 @@ bool isInAnsiCodePage(char32_t code);
 // The first character of the UTF-8 text that Windows-1252 does not hold, if any.
 std::optional<char32_t> characterOutsideAnsiCodePage(std::string_view text);
 
+// True when every byte of the text is ASCII: the same in UTF-8 and in the code page.
+bool isAsciiText(std::string_view text);
+
 // Encodes UTF-8 text into Windows-1252 bytes; a character the code page cannot represent, and
 // any byte that is not part of well-formed UTF-8, becomes "?".
 std::string encodeAnsi(std::string text);

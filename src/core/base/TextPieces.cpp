@@ -35,8 +35,10 @@ std::string TextPieces::joined() const {
 TextPieces TextPieces::encodedAnsi() const {
   TextPieces encoded;
   encoded.held_ = held_;  // for the ASCII views of held texts
+  encoded.pieces_.reserve(pieces_.size());
+  encoded.ascii_.reserve(pieces_.size());
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (ascii_[i]) {
+    if (ascii_[i] || isAsciiText(pieces_[i])) {
       encoded.appendView(pieces_[i], true);
     } else {
       encoded.appendView(encoded.hold(encodeAnsi(std::string(pieces_[i]))));

@@ -29,7 +29,7 @@ class TextPieces {
   std::span<const std::string_view> pieces() const { return pieces_; }
   std::string joined() const;
 
-  // The text's Windows-1252 bytes, piece by piece (encodeAnsi): ASCII pieces stay as they are.
+  // The text's Windows-1252 bytes, piece by piece (encodeAnsi): ASCII pieces stay where they are.
   TextPieces encodedAnsi() const;
 
  private:

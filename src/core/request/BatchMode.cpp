@@ -72,7 +72,7 @@ void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
 
 void RequestBatchDriver::selectAllActions() {
   request_.localActions = allTickedActions();
-  request_.hookedActions = allTickedActions();
+  request_.hookedActions = request_.localActions;  // both lists fill the same way
 }
 
 void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) {

@@ -76,12 +76,17 @@ SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind) 
   return values;
 }
 
-std::string fillForFileKind(std::string_view text, const SubstitutionValues& values, FileKind kind,
-                            bool isProjectFile) {
-  if (kind != FileKind::MsBuild) return fill(text, escapedForFileKind(values, kind), isProjectFile);
+const SubstitutionValues& ValuesByFileKind::escapedFor(FileKind kind) {
+  auto escaped = escaped_.find(kind);
+  if (escaped == escaped_.end()) escaped = escaped_.emplace(kind, escapedForFileKind(values_, kind)).first;
+  return escaped->second;
+}
+
+std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile) {
+  if (kind != FileKind::MsBuild) return fill(text, values.escapedFor(kind), isProjectFile);
   const std::size_t extensions = std::min(text.find(kProjectExtensions), text.size());
-  return fill(text.substr(0, extensions), escapedForFileKind(values, FileKind::MsBuild), isProjectFile) +
-         fill(text.substr(extensions), escapedForFileKind(values, FileKind::Xml), isProjectFile);
+  return fill(text.substr(0, extensions), values.escapedFor(FileKind::MsBuild), isProjectFile) +
+         fill(text.substr(extensions), values.escapedFor(FileKind::Xml), isProjectFile);
 }
 
 }  // namespace vlm

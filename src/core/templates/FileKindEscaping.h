@@ -1,8 +1,10 @@
 #pragma once
 // Values filled into a template file are escaped for the kind of file they land in, so that a
 // serial number, a project name or a path arrives in every file as the same value.
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "templates/FileSubstitution.h"
 
@@ -32,10 +34,22 @@ std::string escapeForFileKind(std::string_view value, FileKind kind);
 // kept for MSBuild to resolve).
 SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind);
 
+// The substitution values of one template walk, escaped for each kind of file once: when a file
+// of that kind first asks for them.
+class ValuesByFileKind {
+ public:
+  ValuesByFileKind() = default;
+  explicit ValuesByFileKind(SubstitutionValues values) : values_(std::move(values)) {}
+  const SubstitutionValues& escapedFor(FileKind kind);
+
+ private:
+  SubstitutionValues values_;
+  std::map<FileKind, SubstitutionValues> escaped_;
+};
+
 // Fills a project-named file (`isProjectFile`) or another dialog file of that kind in one pass,
 // with the values escaped for it. In an MSBuild file, the part from <ProjectExtensions> on is
 // read by the IDE, not by MSBuild, and gets the values escaped as in other XML.
-std::string fillForFileKind(std::string_view text, const SubstitutionValues& values, FileKind kind,
-                            bool isProjectFile);
+std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile);
 
 }  // namespace vlm

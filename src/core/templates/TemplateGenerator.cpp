@@ -107,7 +107,7 @@ class TemplateWalk {
   std::string templateDir_;
   std::string projectNameInUse_;
   std::string projectGuid_;  // one per generated project, the same in all its files
-  SubstitutionValues values_;  // what the project and dialog files are filled with, made once
+  ValuesByFileKind values_;  // what the project and dialog files are filled with, made once
   std::map<std::string, std::string> templatesRead_;  // read while choosing the GUID, not yet used
 };
 
@@ -135,7 +135,7 @@ TemplateRunPlan TemplateWalk::run() {
   const std::vector<std::string> entries = platform.listDirectory(templateDir_);
   projectGuid_ = chooseProjectGuid(entries);
   plan_.projectGuid = projectGuid_;
-  values_ = substitutionValues();
+  values_ = ValuesByFileKind(substitutionValues());
   for (const std::string& name : entries) {
     if (!treatEntry(name)) {
       plan_.steps.push_back({PlanStep::Kind::EndWithError, {}, {}});

@@ -90,7 +90,8 @@ TEST(FileKindEscaping, MsBuildFilesEscapeUpToTheirExtensions) {
   const std::string text =
       "<P><MainSource>{projectname}.cpp</MainSource><Out>{binDir}</Out></P>\r\n"
       "<ProjectExtensions><RunParams>\"{binDir}\\{projectname}.dll\"</RunParams></ProjectExtensions>";
-  EXPECT_EQ(fillForFileKind(text, values, FileKind::MsBuild, true),
+  ValuesByFileKind byKind(values);
+  EXPECT_EQ(fillForFileKind(text, byKind, FileKind::MsBuild, true),
             "<P><MainSource>Cam%3B1%25.cpp</MainSource><Out>$(VLMPATH)\\R%3BD%40%24(x</Out></P>\r\n"
             "<ProjectExtensions><RunParams>\"$(VLMPATH)\\R;D@$(x\\Cam;1%.dll\"</RunParams></ProjectExtensions>");
 }
