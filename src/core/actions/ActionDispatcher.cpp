@@ -1,9 +1,7 @@
 #include "actions/ActionDispatcher.h"
 
-#include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "actions/ActionCatalog.h"
@@ -50,134 +48,88 @@ void putActionInclude(std::string& mainSource) {
   replaceAllIn(mainSource, "{actionInclude}", "#include \"PluginActions.h\"");
 }
 
-// The catalog entries of the names, null for a name that is not in the catalog (names come from
-// the action rows, so this does not arise). A list holds its names in catalog order, so each name
-// is first looked for right after the one before.
-std::vector<const ActionEntry*> entriesOf(const std::vector<std::string>& names) {
+// Appends the texts of that kind of the names, in list order: each run of names that follow each
+// other in the catalog as one view of the built-in texts; for a name that is not in the catalog
+// (names come from the action rows, so this does not arise), its text made here.
+void appendActionTexts(TextPieces& out, const std::vector<std::string>& names, ActionTextKind kind, bool hooked) {
   const std::span<const ActionEntry> catalog = actionEntries();
-  std::vector<const ActionEntry*> entries;
-  entries.reserve(names.size());
-  std::size_t next = 0;
+  std::size_t first = 0;  // the run of catalog positions [first, end) not yet appended
+  std::size_t end = 0;
+  auto appendRun = [&] {
+    if (end > first) out.appendView(builtActionTexts(kind, hooked, first, end), builtActionTextsAreAscii());
+    first = end = 0;
+  };
   for (const std::string& name : names) {
-    const ActionEntry* entry = next < catalog.size() && catalog[next].name == name ? &catalog[next] : FindAction(name);
-    if (entry) next = static_cast<std::size_t>(entry - catalog.data()) + 1;
-    entries.push_back(entry);
+    if (end > first && end < catalog.size() && catalog[end].name == name) {
+      ++end;
+      continue;
+    }
+    appendRun();
+    if (const ActionEntry* entry = FindAction(name)) {
+      first = static_cast<std::size_t>(entry - catalog.data());
+      end = first + 1;
+    } else {
+      out.append(makeActionText(name, nullptr, kind, hooked));
+    }
   }
-  return entries;
-}
-
-// The text of one action of a list: the built-in one of a catalog entry, or made for its name.
-void appendActionText(std::string& out, std::string_view name, const ActionEntry* entry, ActionTextKind kind,
-                      bool hooked) {
-  if (entry) {
-    out += builtActionText(static_cast<std::size_t>(entry - actionEntries().data()), kind, hooked);
-  } else {
-    out += makeActionText(name, nullptr, kind, hooked);
-  }
+  appendRun();
 }
 
 // GenerateActionMethods, appending the method text to `methods`.
-void appendActionMethods(std::string& methods, const std::vector<std::string>& actions, std::string_view prefix,
-                         bool isDelphi, std::string& mainSource, std::string& declarations) {
+void appendActionMethods(TextPieces& methods, const std::vector<std::string>& actions, std::string_view prefix,
+                         bool isDelphi, std::string& mainSource, TextPieces& declarations) {
   const bool hooked = !prefix.empty();
-  const std::vector<const ActionEntry*> entries = entriesOf(actions);
   if (!isDelphi) {
     putActionInclude(mainSource);
-    for (std::size_t i = 0; i < actions.size(); ++i)
-      appendActionText(methods, actions[i], entries[i], ActionTextKind::CppMethod, hooked);
+    appendActionTexts(methods, actions, ActionTextKind::CppMethod, hooked);
     return;
   }
-  for (std::size_t i = 0; i < actions.size(); ++i)
-    appendActionText(declarations, actions[i], entries[i], ActionTextKind::DelphiDeclaration, hooked);
-  methods += kBanner;
-  for (std::size_t i = 0; i < actions.size(); ++i)
-    appendActionText(methods, actions[i], entries[i], ActionTextKind::DelphiMethod, hooked);
+  appendActionTexts(declarations, actions, ActionTextKind::DelphiDeclaration, hooked);
+  methods.appendView(kBanner, true);
+  appendActionTexts(methods, actions, ActionTextKind::DelphiMethod, hooked);
 }
-
-// Whether every text of the lists is ASCII: the built-in texts are, and every name is a catalog one.
-bool textsAreAscii(const std::vector<std::string>& localActions, const std::vector<std::string>& hookedActions) {
-  if (!builtActionTextsAreAscii()) return false;
-  for (const std::vector<std::string>* names : {&localActions, &hookedActions}) {
-    for (const ActionEntry* entry : entriesOf(*names))
-      if (entry == nullptr) return false;
-  }
-  return true;
-}
-
-// The dispatcher texts of both lists, generated.
-ActionDispatcherTexts generateDispatcher(const std::vector<std::string>& localActions,
-                                         const std::vector<std::string>& hookedActions, bool isDelphi,
-                                         std::string& mainSource);
-
-// The texts last generated for each language and the lists they were generated for: a batch asks
-// for the same dispatcher for several targets in a row, and with every action ticked each is a few
-// hundred kilobytes of text.
-struct RememberedDispatcher {
-  std::vector<std::string> localActions;
-  std::vector<std::string> hookedActions;
-  ActionDispatcherTexts texts;
-};
 
 }  // namespace
 
 std::string GenerateActionMethods(const std::vector<std::string>& actions, std::string_view prefix, bool isDelphi,
                                   std::string& mainSource, std::string& declarations) {
-  std::string methods;
-  appendActionMethods(methods, actions, prefix, isDelphi, mainSource, declarations);
-  return methods;
+  TextPieces methods;
+  TextPieces declared;
+  appendActionMethods(methods, actions, prefix, isDelphi, mainSource, declared);
+  declarations += declared.joined();
+  return methods.joined();
 }
 
-const ActionDispatcherTexts& GenerateActionDispatcher(const std::vector<std::string>& localActions,
-                                                      const std::vector<std::string>& hookedActions, bool isDelphi,
-                                                      std::string& mainSource) {
-  static const ActionDispatcherTexts kNoTexts;
-  if (localActions.empty() && hookedActions.empty()) return kNoTexts;
-  thread_local std::optional<RememberedDispatcher> remembered[2];  // C++, Delphi
-  std::optional<RememberedDispatcher>& last = remembered[isDelphi ? 1 : 0];
-  if (last && last->localActions == localActions && last->hookedActions == hookedActions) {
-    if (!isDelphi) putActionInclude(mainSource);
-    return last->texts;
-  }
-  last.reset();
-  last = RememberedDispatcher{localActions, hookedActions,
-                              generateDispatcher(localActions, hookedActions, isDelphi, mainSource)};
-  return last->texts;
-}
-
-namespace {
-
-ActionDispatcherTexts generateDispatcher(const std::vector<std::string>& localActions,
-                                         const std::vector<std::string>& hookedActions, bool isDelphi,
-                                         std::string& mainSource) {
+ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& localActions,
+                                               const std::vector<std::string>& hookedActions, bool isDelphi,
+                                               std::string& mainSource) {
   const bool hasLocal = !localActions.empty();
   const bool hasHooked = !hookedActions.empty();
   ActionDispatcherTexts texts;
   if (!hasLocal && !hasHooked) return texts;
   texts.anyAction = true;
 
-  // The local methods, then the hooked ones; each text is held as one piece, which the main
-  // sources that take it share (a file is written faster from one piece than from hundreds).
-  std::string code;
-  if (!isDelphi) code += kCppClassHead;
-  std::string localDeclarations;
-  std::string hookedDeclarations;
+  // The local methods, then the hooked ones.
+  TextPieces& code = texts.actionCode;
+  if (!isDelphi) code.appendView(kCppClassHead, true);
+  TextPieces localDeclarations;
+  TextPieces hookedDeclarations;
   if (hasLocal) appendActionMethods(code, localActions, "", isDelphi, mainSource, localDeclarations);
   if (hasHooked) appendActionMethods(code, hookedActions, kHookPrefix, isDelphi, mainSource, hookedDeclarations);
-  const bool ascii = textsAreAscii(localActions, hookedActions);
   if (!isDelphi) {
-    code += kCppClassEnd;
-    texts.actionCode.appendView(texts.actionCode.hold(std::move(code)), ascii);
+    code.appendView(kCppClassEnd, true);
     return texts;
   }
-  texts.actionCode.appendView(texts.actionCode.hold(std::move(code)), ascii);
 
-  std::string classText = kDelphiClassHead + localDeclarations;
-  if (hasHooked) classText += kDelphiHookedHead + hookedDeclarations;
-  classText += kDelphiClassEnd;
-  texts.actionInterface.appendView(texts.actionInterface.hold(std::move(classText)), ascii);
+  TextPieces& classText = texts.actionInterface;
+  classText.appendView(kDelphiClassHead, true);
+  classText.append(localDeclarations);
+  if (hasHooked) {
+    classText.appendView(kDelphiHookedHead, true);
+    classText.append(hookedDeclarations);
+  }
+  classText.appendView(kDelphiClassEnd, true);
   return texts;
 }
-
-}  // namespace
 
 }  // namespace vlm

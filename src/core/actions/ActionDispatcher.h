@@ -21,14 +21,12 @@ struct ActionDispatcherTexts {
 std::string GenerateActionMethods(const std::vector<std::string>& actions, std::string_view prefix, bool isDelphi,
                                   std::string& mainSource, std::string& declarations);
 
-// The dispatcher texts for the ticked actions of both lists (catalog names, in list order), each
-// put together from the built-in texts of its actions (BuiltActionTexts.h) and held as one piece,
-// which the main sources that take it share.
+// The dispatcher texts for the ticked actions of both lists (catalog names, in list order), as
+// pieces: each run of actions that follow each other in the catalog is one view of the built-in
+// texts (BuiltActionTexts.h), never copied; with every action ticked, a text is a few pieces.
 // When neither list holds an action, nothing is generated and the main source stays as it is.
-// The texts are the thread's own and stay until its next call: the same lists asked again in a
-// row (a batch asks for one dispatcher for several targets) get them without a new generation.
-const ActionDispatcherTexts& GenerateActionDispatcher(const std::vector<std::string>& localActions,
-                                                      const std::vector<std::string>& hookedActions, bool isDelphi,
-                                                      std::string& mainSource);
+ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& localActions,
+                                               const std::vector<std::string>& hookedActions, bool isDelphi,
+                                               std::string& mainSource);
 
 }  // namespace vlm

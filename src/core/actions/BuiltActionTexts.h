@@ -8,8 +8,9 @@
 
 namespace vlm {
 
-// The text of the entry at `entryIndex` in actionEntries(); it lives as long as the program.
-std::string_view builtActionText(std::size_t entryIndex, ActionTextKind kind, bool hooked);
+// The texts of that kind and list of the entries at positions first to end - 1 of actionEntries(),
+// one after the other in catalog order, as one view; it lives as long as the program.
+std::string_view builtActionTexts(ActionTextKind kind, bool hooked, std::size_t first, std::size_t end);
 
 // True when every built-in text is ASCII, so that it reads the same in every code page.
 bool builtActionTextsAreAscii();

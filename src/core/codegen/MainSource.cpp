@@ -160,12 +160,11 @@ TextPieces GenerateMainSourcePieces(std::string templateText, const ProjectReque
   const MainSourceChoices c = decideChoices(request, isDelphi);
   const RegistrationChoice registration{c.hasDefaults, c.dualStream, c.instanceMode};
 
-  static const ActionDispatcherTexts kNoActions;
   // The dispatcher puts the C++ include line at "{actionInclude}": here, and then into the file.
   std::string actionInclude(kActionIncludePlaceholder);
-  const ActionDispatcherTexts& actions =
+  const ActionDispatcherTexts actions =
       c.hasActions ? GenerateActionDispatcher(request.localActions, request.hookedActions, isDelphi, actionInclude)
-                   : kNoActions;
+                   : ActionDispatcherTexts();
   if (isDelphi || !c.hasActions) actionInclude.clear();
   TextPieces actionCode = actions.actionCode;
   if (isDelphi && c.hasInstanceCallback) actionCode.append(delphiInstanceCode(c));  // after the methods

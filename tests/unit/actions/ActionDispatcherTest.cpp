@@ -7,6 +7,7 @@
 #include "actions/ActionCatalog.h"
 #include "actions/ActionCheckList.h"
 #include "actions/ActionDispatcher.h"
+#include "actions/ActionTexts.h"
 #include "base/Text.h"
 #include "unit/actions/JoinedDispatcherTexts.h"
 #include "unit/codegen/TextCompare.h"
@@ -226,6 +227,34 @@ TEST(ActionDispatcher, MethodsOfOneListAppendDeclarations) {
             kPlayFileCppHandler + "\r\n\r\n");
   EXPECT_EQ(cppDeclarations, "");
   EXPECT_EQ(mainSource, "#include \"PluginActions.h\"");
+}
+
+// The built-in texts put together for a list, in runs of catalog neighbours, are the texts made
+// for each of its actions: every action, every third one, some out of catalog order, one twice,
+// and a name the catalog does not hold.
+TEST(ActionDispatcher, BuiltInTextsOfAnyListAreTheTextsMadeForEachAction) {
+  const Names all = allActionNames();
+  Names everyThird;
+  for (std::size_t i = 0; i < all.size(); i += 3) everyThird.push_back(all[i]);
+  const Names mixed = {all[5], all[6], all[7], all[2], all[3], "NoSuchAction", all[4], all.back(), all.back(), all[0]};
+  for (const Names& names : {all, everyThird, mixed}) {
+    for (const bool isDelphi : {false, true}) {
+      for (const bool hooked : {false, true}) {
+        const ActionTextKind kind = isDelphi ? ActionTextKind::DelphiMethod : ActionTextKind::CppMethod;
+        std::string methods = isDelphi ? kBanner : "";
+        std::string declarations;
+        for (const std::string& name : names) {
+          methods += makeActionText(name, FindAction(name), kind, hooked);
+          if (isDelphi) declarations += makeActionText(name, FindAction(name), ActionTextKind::DelphiDeclaration, hooked);
+        }
+        std::string mainSource;
+        std::string generatedDeclarations;
+        EXPECT_EQ(GenerateActionMethods(names, hooked ? "Hook" : "", isDelphi, mainSource, generatedDeclarations),
+                  methods) << names.size() << isDelphi << hooked;
+        EXPECT_EQ(generatedDeclarations, declarations) << names.size() << isDelphi << hooked;
+      }
+    }
+  }
 }
 
 TEST(ActionDispatcher, EveryActionInBothLists) {

@@ -16,7 +16,7 @@ struct JoinedDispatcherTexts {
 inline JoinedDispatcherTexts joinedDispatcherTexts(const std::vector<std::string>& localActions,
                                                    const std::vector<std::string>& hookedActions, bool isDelphi,
                                                    std::string& mainSource) {
-  const ActionDispatcherTexts& texts = GenerateActionDispatcher(localActions, hookedActions, isDelphi, mainSource);
+  const ActionDispatcherTexts texts = GenerateActionDispatcher(localActions, hookedActions, isDelphi, mainSource);
   return {texts.anyAction, texts.actionCode.joined(), texts.actionInterface.joined()};
 }
 

@@ -39,21 +39,29 @@ bool isAscii(std::string_view bytes) {
   return true;
 }
 
+// The texts block by block (a kind and a list, in the order of kKinds, the local list first),
+// each block entry by entry in catalog order: the texts of entries that follow each other in the
+// catalog follow each other here too, so that any run of them is one view.
 std::string sourceText() {
   std::string texts;
+  std::string starts = "    0,\n";
+  std::size_t size = 0;
   bool ascii = true;
-  for (const vlm::ActionEntry& entry : vlm::actionEntries()) {
-    for (const vlm::ActionTextKind kind : kKinds) {
-      for (const bool hooked : {false, true}) {
+  for (const vlm::ActionTextKind kind : kKinds) {
+    for (const bool hooked : {false, true}) {
+      for (const vlm::ActionEntry& entry : vlm::actionEntries()) {
         const std::string text = vlm::makeActionText(entry.name, &entry, kind, hooked);
         ascii = ascii && isAscii(text);
-        texts += "    {" + literalOf(text) + ", " + std::to_string(text.size()) + "},\n";
+        size += text.size();
+        texts += "    " + literalOf(text) + "\n";
+        starts += "    " + std::to_string(size) + ",\n";
       }
     }
   }
   return "// Generated at build time by WriteBuiltActionTexts from the action catalog. Do not edit.\n"
          "#include \"actions/BuiltActionTexts.h\"\n"
          "\n"
+         "#include <cstdint>\n"
          "#include <iterator>\n"
          "\n"
          "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n"
@@ -61,18 +69,26 @@ std::string sourceText() {
          "namespace vlm {\n"
          "namespace {\n"
          "\n"
-         "// Entry by entry, kind by kind: the local text, then the hooked one.\n"
-         "constexpr std::string_view kTexts[] = {\n" +
-         texts +
-         "};\n"
-         "static_assert(std::size(kTexts) == " +
+         "constexpr std::size_t kEntryCount = " +
          std::to_string(vlm::actionEntries().size()) +
-         " * kActionTextKinds * 2);\n"
+         ";\n"
+         "\n"
+         "// Block by block (kind, then local and hooked), entry by entry in catalog order.\n"
+         "constexpr char kTexts[] =\n" +
+         texts +
+         "    \"\";\n"
+         "\n"
+         "// Where each text starts in kTexts, and at the end where the last one ends.\n"
+         "constexpr std::uint32_t kStarts[] = {\n" +
+         starts +
+         "};\n"
+         "static_assert(std::size(kStarts) == kActionTextKinds * 2 * kEntryCount + 1);\n"
          "\n"
          "}  // namespace\n"
          "\n"
-         "std::string_view builtActionText(std::size_t entryIndex, ActionTextKind kind, bool hooked) {\n"
-         "  return kTexts[(entryIndex * kActionTextKinds + static_cast<std::size_t>(kind)) * 2 + (hooked ? 1 : 0)];\n"
+         "std::string_view builtActionTexts(ActionTextKind kind, bool hooked, std::size_t first, std::size_t end) {\n"
+         "  const std::size_t block = (static_cast<std::size_t>(kind) * 2 + (hooked ? 1 : 0)) * kEntryCount;\n"
+         "  return {kTexts + kStarts[block + first], kStarts[block + end] - kStarts[block + first]};\n"
          "}\n"
          "\n"
          "bool builtActionTextsAreAscii() { return " +
