@@ -27,14 +27,16 @@ bool writesEachFileOnceDirectlyInside(const TemplateRunPlan& plan) {
 
 }  // namespace
 
-bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host) {
+bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host,
+                                 ClearedDirectories* cleared) {
   const std::string& directory = plan.projectDirectory;
   const std::string parent = parentPath(directory);
   if (parent.empty() || platform.nameTaken(directory) || !writesEachFileOnceDirectlyInside(plan)) return false;
-  if (platform.directoryExists(parent)) {
-    removeStagingLeftovers(platform, parent, &Platform::removeLeftoverDirectory);
-  } else {
+  const bool clearedBefore = cleared != nullptr && !cleared->insert(parent).second;
+  if (!platform.directoryExists(parent)) {
     ForceProjectDirectory(platform, parent);  // a parent made now holds no leftovers
+  } else if (!clearedBefore) {
+    removeStagingLeftovers(platform, parent, &Platform::removeLeftoverDirectory);
   }
   std::unique_ptr<StagingDirectory> staging = platform.createStagingDirectory(directory);
   if (!staging) return false;

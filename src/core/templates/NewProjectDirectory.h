@@ -2,6 +2,7 @@
 // A project directory that is not there yet, made whole: its files are written into a hidden
 // staging directory beside it, which then takes the project directory's name in one step. A run
 // killed on the way leaves no project directory, only the hidden one, which a later run removes.
+#include <set>
 #include <string>
 
 #include "base/Host.h"
@@ -9,6 +10,9 @@
 #include "templates/TemplatePlan.h"
 
 namespace vlm {
+
+// The directories from which the staging leftovers of killed runs have been removed.
+using ClearedDirectories = std::set<std::string>;
 
 // Carries out the plan of a project directory that is not there yet as a whole: its missing
 // parents are created, the staging directories killed runs left beside it are removed, and the
@@ -19,6 +23,11 @@ namespace vlm {
 // removed. False, having written nothing, when something is at the directory's name, a file of
 // the plan is not directly in it or is written twice, or no staging directory can be made: the
 // caller then writes file by file.
-bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host);
+//
+// With `cleared`, the leftovers beside the directory are looked for only when its parent is not
+// among the directories named there yet, and the parent is added: a batch makes several projects
+// side by side, and one look at their parent is enough.
+bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host,
+                                 ClearedDirectories* cleared = nullptr);
 
 }  // namespace vlm

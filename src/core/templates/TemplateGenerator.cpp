@@ -295,7 +295,7 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
     return;
   }
   // A new project directory appears whole, or not at all.
-  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host)) return;
+  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host, context.clearedDirectories)) return;
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
   const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
   applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);

@@ -7,6 +7,7 @@
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
 #include "templates/CompilerTargets.h"
+#include "templates/NewProjectDirectory.h"
 #include "templates/ProjectGuid.h"
 #include "templates/TemplatePlan.h"
 
@@ -19,6 +20,8 @@ struct GenerationContext {
   Platform& platform;
   Host& host;
   const CodeTemplates& codeTemplates;
+  // Where a batch keeps the directories it has cleared of staging leftovers (NewProjectDirectory.h).
+  ClearedDirectories* clearedDirectories = nullptr;
 };
 
 // Decides everything one run will do, writing nothing: the template directory is listed, every

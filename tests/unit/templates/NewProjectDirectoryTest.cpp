@@ -37,9 +37,10 @@ class NewProjectDirectoryTest : public ::testing::Test {
 
   static const TemplateInfo& info() { return findCompilerTarget("VisualC 2003 (VC 7.1)")->pluginTemplate; }
 
-  void generate(test::FakePlatform& on, test::RecordingHost& to) {
-    const GenerationContext context{request, on, to, codeTemplates};
-    GenerateTemplate(context, kOut, info(), false, false);
+  void generate(test::FakePlatform& on, test::RecordingHost& to, const std::string& out = kOut,
+                ClearedDirectories* cleared = nullptr) {
+    const GenerationContext context{request, on, to, codeTemplates, cleared};
+    GenerateTemplate(context, out, info(), false, false);
   }
 
   // The names in the parent directory that have the staging form.
@@ -130,6 +131,27 @@ TEST_F(NewProjectDirectoryTest, StagingDirectoriesOfKilledRunsAreRemoved) {
   EXPECT_EQ(stagingNamesInParent(), (std::vector<std::string>{".vlm-partial-00000000000000aa",
                                                               ".vlm-partial-fedcba9876543210"}));
   EXPECT_EQ(platform.filesBelow(kOut).size(), 4u);
+}
+
+// A batch looks for leftovers beside its projects once per directory: what a killed run left
+// there goes with the batch's first project, and the next project beside it does not look again.
+TEST_F(NewProjectDirectoryTest, ABatchClearsEachDirectoryOfLeftoversOnce) {
+  const std::string killed = fakePath(kParent + "/.vlm-partial-0123456789abcdef");
+  const std::string killedLater = fakePath(kParent + "/.vlm-partial-1123456789abcdef");
+  platform.addFile(fakePath(killed + "/Cam.cpp"), "half of a file");
+  ClearedDirectories cleared;
+
+  generate(platform, host, kOut, &cleared);
+  EXPECT_FALSE(platform.directoryExists(killed));
+  EXPECT_EQ(cleared, (ClearedDirectories{kParent}));
+
+  platform.addFile(fakePath(killedLater + "/Cam.cpp"), "half of a file");
+  generate(platform, host, fakePath(kParent + "/Cam2"), &cleared);
+  EXPECT_TRUE(platform.directoryExists(killedLater));
+  EXPECT_EQ(platform.filesBelow(fakePath(kParent + "/Cam2")).size(), 4u);
+
+  generate(platform, host, fakePath(kParent + "/Cam3"));  // a run of its own looks again
+  EXPECT_FALSE(platform.directoryExists(killedLater));
 }
 
 }  // namespace
