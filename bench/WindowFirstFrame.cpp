@@ -55,7 +55,6 @@ void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
   const Clock::time_point start = Clock::now();
   vlm::keepFreedMemoryForReuse();
-  vlm::backHeapWithHugePages();
   previousHandler = qInstallMessageHandler(dropSizeHintNotice);
   QApplication application(argc, argv);
   vlm::SystemPlatform platform;

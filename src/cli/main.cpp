@@ -109,7 +109,6 @@ int runVlmCreate(int argc, char** argv) {
 // has not told what it did, and the exit status must not claim success.
 int main(int argc, char** argv) {
   vlm::keepFreedMemoryForReuse();
-  vlm::backHeapWithHugePages();
   vlm::writeStandardStreamsAsBytes();
   vlm::cli::ignoreClosedPipes();
   vlm::ProgramArguments arguments(argc, argv);  // UTF-8 on every system

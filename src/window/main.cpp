@@ -10,7 +10,6 @@
 
 int main(int argc, char* argv[]) {
   vlm::keepFreedMemoryForReuse();
-  vlm::backHeapWithHugePages();
 #ifndef _WIN32
   // The batch mode shows nothing: without a display it draws on Qt's offscreen platform, where
   // messages go to the error stream instead of waiting in a box.
