@@ -110,14 +110,15 @@ bool copyByReading(int from, int to) {
   }
 }
 
-// Copies everything from the current position to the end, inside the kernel where it can.
-// `size` is the size the source had when opened.
+// Copies from the current position to the end, inside the kernel where it can; `size` is the size
+// the source had when opened, and a copy that reached it is complete.
 bool copyAll(int from, int to, off_t size) {
 #if defined(__linux__)
   for (off_t copied = 0;;) {
     const ssize_t step = ::copy_file_range(from, nullptr, to, nullptr, kLargestSingleTransfer, 0);
     if (step > 0) {
       copied += step;
+      if (copied >= size) return true;  // all of it, as the file stood when opened
       continue;
     }
     if (step < 0 && errno == EINTR) continue;
@@ -187,11 +188,13 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
   std::size_t have = 0;
   for (;;) {
     if (have == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew while being read
-    const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
+    const std::size_t wanted = bytes.size() - have;
+    const ssize_t got = ::read(file.get(), bytes.data() + have, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
-    if (got == 0) break;
     have += static_cast<std::size_t>(got);
+    // A regular file gives less than asked only at its end.
+    if (got == 0 || static_cast<std::size_t>(got) < wanted) break;
   }
   bytes.resize(have);
   return bytes;

@@ -169,18 +169,26 @@ std::string escapeXmlText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
   char previous = 0;
-  for (char c : text) {
+  std::size_t plainFrom = 0;  // the characters from here on that go out as they are
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    std::string_view escaped;
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      case '-': out += previous == '-' ? "&#45;" : "-"; break;
-      default: out += c;
+      case '&': escaped = "&amp;"; break;
+      case '<': escaped = "&lt;"; break;
+      case '>': escaped = "&gt;"; break;
+      case '"': escaped = "&quot;"; break;
+      case '\'': escaped = "&apos;"; break;
+      case '-': escaped = previous == '-' ? "&#45;" : ""; break;
+      default: break;
     }
     previous = c == '-' && previous == '-' ? 0 : c;
+    if (escaped.empty()) continue;
+    out.append(text, plainFrom, pos - plainFrom);
+    out += escaped;
+    plainFrom = pos + 1;
   }
+  out.append(text, plainFrom);
   return out;
 }
 
@@ -201,20 +209,22 @@ std::string escapeMsBuild(std::string_view text, bool keepMacros) {
   out.reserve(text.size() + 8);
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
     const char c = text[pos];
-    if (keepMacros) {
+    if (keepMacros && c == '$') {
       if (const std::size_t macro = macroLengthAt(text, pos); macro > 0) {
         out.append(text, pos, macro);
         pos += macro - 1;
         continue;
       }
     }
-    if (std::string_view("%$@;'?*").find(c) == std::string_view::npos) {
-      out += c;
-      continue;
+    switch (c) {
+      case '%': case '$': case '@': case ';': case '\'': case '?': case '*':
+        out += '%';
+        out += kHex[static_cast<unsigned char>(c) >> 4];
+        out += kHex[static_cast<unsigned char>(c) & 0xF];
+        break;
+      default:
+        out += c;
     }
-    out += '%';
-    out += kHex[static_cast<unsigned char>(c) >> 4];
-    out += kHex[static_cast<unsigned char>(c) & 0xF];
   }
   return out;
 }

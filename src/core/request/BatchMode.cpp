@@ -1,6 +1,6 @@
 #include "request/BatchMode.h"
 
-#include "actions/ActionCheckList.h"
+#include "actions/ActionCatalog.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 
@@ -17,14 +17,6 @@ void runSet(const std::string& setDirectory, const BatchSetRun (&runs)[4], bool 
     driver.generateProject(setDirectory + std::string(run.batchKey), templateInfo, target->isDelphi,
                            isDialog);
   }
-}
-
-// Every action row of a filled list ticked; the group header rows stay as they are.
-std::vector<std::string> allTickedActions() {
-  VectorCheckList list;
-  FillActionCheckList(list);
-  list.setAllTicked(true);
-  return tickedActionNames(list.rows);
 }
 
 }  // namespace
@@ -71,8 +63,9 @@ RequestBatchDriver::RequestBatchDriver(ProjectRequest& request, Platform& platfo
 void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
 
 void RequestBatchDriver::selectAllActions() {
-  request_.localActions = allTickedActions();
-  request_.hookedActions = request_.localActions;  // both lists fill the same way
+  // Every action row of a list ticked: every catalog name, in list order.
+  request_.localActions = allActionNames();
+  request_.hookedActions = request_.localActions;
 }
 
 void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) {
