@@ -36,7 +36,7 @@ std::string escapeCppFileValue(std::string_view value) {
 }
 
 std::string fill(std::string_view text, const SubstitutionValues& values, bool isProjectFile) {
-  return isProjectFile ? fillProjectFile(std::string(text), values) : fillDialogFile(std::string(text), values);
+  return isProjectFile ? fillProjectFile(text, values) : fillDialogFile(text, values);
 }
 
 }  // namespace

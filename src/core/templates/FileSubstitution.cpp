@@ -48,7 +48,7 @@ std::string runApplication(const std::string& sdkRoot) {
   return joinPath(sdkRoot, nativePath(R"(Bin\PluginFormTest.exe)"));
 }
 
-std::string fillProjectFile(std::string text, const SubstitutionValues& values) {
+std::string fillProjectFile(std::string_view text, const SubstitutionValues& values) {
   const std::string frameworkType = "pf" + values.guiFramework;
   const std::string runApp = runApplication(values.sdkRoot);
   const std::string incpath = includePath(values.isDelphi, values.projectsVariableSet);
@@ -76,7 +76,7 @@ std::string fillProjectFile(std::string text, const SubstitutionValues& values) 
   return fillPlaceholders(text, placeholders);
 }
 
-std::string fillDialogFile(std::string text, const SubstitutionValues& values) {
+std::string fillDialogFile(std::string_view text, const SubstitutionValues& values) {
   const std::string frameworkType = "pf" + values.guiFramework;
   std::vector<PlaceholderValue> placeholders = {
       {"{serialnumber}", values.serialNumber},

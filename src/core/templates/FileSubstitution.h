@@ -35,8 +35,8 @@ inline constexpr std::string_view kProjectGuidPlaceholder = "{projectguid}";
 // is inserted once and never scanned again, so a value holding the text of a placeholder arrives
 // as typed. The values are taken as they are (FileKindEscaping escapes them for the file). Every
 // file of a dialog project gets the dialog blocks besides (its resource script is project-named).
-std::string fillProjectFile(std::string text, const SubstitutionValues& values);
-std::string fillDialogFile(std::string text, const SubstitutionValues& values);
+std::string fillProjectFile(std::string_view text, const SubstitutionValues& values);
+std::string fillDialogFile(std::string_view text, const SubstitutionValues& values);
 
 // The entry that names PluginActions.cpp in a C++ project file, or empty.
 std::string projectFileListEntry(const TemplateInfo& templateInfo, bool anyLocalAction, bool isDialog);
