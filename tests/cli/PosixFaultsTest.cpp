@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -249,16 +250,31 @@ TEST_F(FaultsTest, ArgumentThatIsNotUtf8IsRefused) {
   }
 }
 
-// A reader that goes away after the first byte: the run still writes all its files, and its exit
-// status says that the log did not arrive.
+// A reader that has gone away: the run still writes all its files, and its exit status says that
+// the log did not arrive. (The pipe's reading end is closed before the run starts: a reader that
+// leaves after the first byte might still be there when a fast run has written its last line.)
 TEST_F(FaultsTest, ClosedPipeLetsTheRunCompleteAndFails) {
   const fs::path root = output.path() / "root";
   const fs::path errFile = output.path() / "err";
-  const std::string command = "bash -c " + shellQuote("env -i VLMSDKPATH=sdk " + shellQuote(VLM_CREATE_PATH) +
-                                                      " createall --root " + shellQuote(root.string()) + " 2> " +
-                                                      shellQuote(errFile.string()) +
-                                                      " | head -c1 > /dev/null; exit ${PIPESTATUS[0]}");
-  const int status = std::system(command.c_str());
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ::close(pipeEnds[0]);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || ::dup2(pipeEnds[1], STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(127);
+    ::signal(SIGPIPE, SIG_DFL);  // as a shell starts it: the program itself decides to go on
+    const std::string rootText = root.string();
+    char* const arguments[] = {const_cast<char*>(VLM_CREATE_PATH), const_cast<char*>("createall"),
+                               const_cast<char*>("--root"), const_cast<char*>(rootText.c_str()), nullptr};
+    char* const environment[] = {const_cast<char*>("VLMSDKPATH=sdk"), nullptr};
+    ::execve(VLM_CREATE_PATH, arguments, environment);
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   const fs::path reference = output.path() / "reference";

@@ -153,7 +153,8 @@ std::string toLowerAscii(std::string_view text) {
 }
 
 bool containsIgnoreAsciiCase(std::string_view text, std::string_view part) {
-  return toLowerAscii(text).find(toLowerAscii(part)) != std::string::npos;
+  const auto same = [](char x, char y) { return lowerAscii(x) == lowerAscii(y); };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end() || part.empty();
 }
 
 std::size_t decodeUtf8At(std::string_view text, std::size_t pos, char32_t& code) {

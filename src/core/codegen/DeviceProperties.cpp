@@ -1,6 +1,7 @@
 #include "codegen/DeviceProperties.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Text.h"
 #include "codegen/LiteralEscaping.h"
@@ -78,7 +79,7 @@ std::string GetCppDevicePropertiesCode(std::string_view pluginName, std::string_
                                        std::string_view inputChannels,
                                        std::string_view outputChannels) {
   // Every placeholder line starts with 19 blanks; its comma stands in column 64.
-  std::string block = joinCrLf({
+  const std::string block = joinCrLf({
       "           //",
       "           // Device properties for the simple device",
       "           const DevicePropertiesEx",
@@ -94,17 +95,26 @@ std::string GetCppDevicePropertiesCode(std::string_view pluginName, std::string_
       "                   );",
   });
   constexpr std::size_t kValueWidth = 12;
-  auto fill = [&block](std::string_view placeholder, std::string_view value) {
-    replaceAllIn(block, placeholder, PadToWidth(value, kValueWidth));
-  };
-  fill("{nameplgn}", cppWideLiteral(trimControl(pluginName)));
-  fill("{serialnm}", cppWideLiteral(trimControl(serialNumber)));
-  fill("{category}", "pc" + trimControl(pluginCategory));
-  fill("{descript}", cppWideLiteral(trimControl(pluginDescription)));
-  fill("{numvideo}", videoChannels);
-  fill("{numinput}", inputChannels);
-  fill("{numoutpt}", outputChannels);
-  return block;
+  const std::string name = PadToWidth(cppWideLiteral(trimControl(pluginName)), kValueWidth);
+  const std::string serial = PadToWidth(cppWideLiteral(trimControl(serialNumber)), kValueWidth);
+  const std::string category = PadToWidth("pc" + trimControl(pluginCategory), kValueWidth);
+  const std::string description = PadToWidth(cppWideLiteral(trimControl(pluginDescription)), kValueWidth);
+  const std::string video = PadToWidth(videoChannels, kValueWidth);
+  const std::string input = PadToWidth(inputChannels, kValueWidth);
+  const std::string output = PadToWidth(outputChannels, kValueWidth);
+  const PlaceholderValue values[] = {{"{nameplgn}", name},      {"{serialnm}", serial}, {"{category}", category},
+                                     {"{descript}", description}, {"{numvideo}", video}, {"{numinput}", input},
+                                     {"{numoutpt}", output}};
+  // The placeholders are replaced one after the other, each in the whole block, earlier values
+  // included. Where no value holds a brace, no value can hold a placeholder, and one pass over
+  // the block gives the same text.
+  const bool anyBrace = std::any_of(std::begin(values), std::end(values), [](const PlaceholderValue& row) {
+    return row.value.find('{') != std::string_view::npos;
+  });
+  if (!anyBrace) return fillPlaceholders(block, values);
+  std::string filled = block;
+  for (const PlaceholderValue& row : values) replaceAllIn(filled, row.placeholder, row.value);
+  return filled;
 }
 
 }  // namespace vlm
