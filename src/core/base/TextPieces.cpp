@@ -1,5 +1,7 @@
 #include "base/TextPieces.h"
 
+#include <utility>
+
 #include "base/CodePage.h"
 #include "base/Text.h"
 
@@ -32,19 +34,14 @@ std::string TextPieces::joined() const {
   return out;
 }
 
-TextPieces TextPieces::encodedAnsi() const {
-  TextPieces encoded;
-  encoded.held_ = held_;  // for the ASCII views of held texts
-  encoded.pieces_.reserve(pieces_.size());
-  encoded.ascii_.reserve(pieces_.size());
+TextPieces TextPieces::encodedAnsi() && {
+  size_ = 0;
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    if (ascii_[i] || isAsciiText(pieces_[i])) {
-      encoded.appendView(pieces_[i], true);
-    } else {
-      encoded.appendView(encoded.hold(encodeAnsi(std::string(pieces_[i]))));
-    }
+    if (!ascii_[i] && !isAsciiText(pieces_[i])) pieces_[i] = hold(encodeAnsi(std::string(pieces_[i])));
+    ascii_[i] = false;  // bytes of the code page from here on
+    size_ += pieces_[i].size();
   }
-  return encoded;
+  return std::move(*this);
 }
 
 void appendFilled(TextPieces& out, std::string_view text, std::span<const PlaceholderPieces> values) {
@@ -53,8 +50,13 @@ void appendFilled(TextPieces& out, std::string_view text, std::span<const Placeh
   walkPlaceholders(
       text, placeholders, [&](std::string_view part) { out.appendView(part); },
       [&](std::size_t index, std::size_t restSize) {
-        checkGeneratedSize(out.size() + values[index].value->size() + restSize);
-        out.append(*values[index].value);
+        const PlaceholderPieces& row = values[index];
+        checkGeneratedSize(out.size() + (row.pieces ? row.pieces->size() : row.text.size()) + restSize);
+        if (row.pieces) {
+          out.append(*row.pieces);
+        } else {
+          out.appendView(row.text);
+        }
       });
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vlm {
@@ -30,7 +31,7 @@ class TextPieces {
   std::string joined() const;
 
   // The text's Windows-1252 bytes, piece by piece (encodeAnsi): ASCII pieces stay where they are.
-  TextPieces encodedAnsi() const;
+  TextPieces encodedAnsi() &&;
 
  private:
   std::vector<std::string_view> pieces_;
@@ -39,15 +40,17 @@ class TextPieces {
   std::size_t size_ = 0;
 };
 
-// One placeholder ("{name}", braces included) and the pieces that take its place.
+// One placeholder ("{name}", braces included) and what takes its place: the pieces, when given,
+// else the text (a view of a text the filled pieces hold, or a lasting one).
 struct PlaceholderPieces {
   std::string_view placeholder;
-  const TextPieces* value;
+  std::string_view text;
+  const TextPieces* pieces = nullptr;
 };
 
 // fillPlaceholders, appending to `out`: the stretches of `text` become views of it, so `text` is
-// one that `out` holds (TextPieces::hold) or a lasting one, and each value's pieces follow in its
-// place. Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
+// one that `out` holds (TextPieces::hold) or a lasting one, and each value follows in its place.
+// Throws GeneratedTextTooLarge when the result would be larger than kLargestGeneratedText.
 void appendFilled(TextPieces& out, std::string_view text, std::span<const PlaceholderPieces> values);
 
 }  // namespace vlm

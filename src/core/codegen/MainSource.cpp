@@ -119,28 +119,26 @@ std::string delphiInstanceCode(const MainSourceChoices& c) {
   return "\r\n" + fragments::delphiInstanceCallback(c.dualStream);
 }
 
-// The values of the main source's placeholders, each held as pieces: the action code keeps the
-// built-in action texts where they are.
+// The values of the main source's placeholders, held with the pieces they are filled into: the
+// action code as pieces (it keeps the built-in action texts where they are), any other as a text.
 class MainSourceValues {
  public:
-  void add(std::string_view placeholder, std::string value) { add(placeholder, TextPieces(std::move(value))); }
-  void add(std::string_view placeholder, TextPieces value) { rows_.push_back({placeholder, std::move(value)}); }
+  void add(std::string_view placeholder, std::string value) {
+    rows_.push_back({placeholder, filled_.hold(std::move(value))});
+  }
+  // A text that lives as long as the program.
+  void addLasting(std::string_view placeholder, std::string_view value) { rows_.push_back({placeholder, value}); }
+  void add(std::string_view placeholder, const TextPieces* value) { rows_.push_back({placeholder, {}, value}); }
 
-  TextPieces fill(std::string templateText) const {
-    std::vector<PlaceholderPieces> values;
-    for (const Row& row : rows_) values.push_back({row.placeholder, &row.value});
-    TextPieces out;
-    const std::string_view text = out.hold(std::move(templateText));
-    appendFilled(out, text, values);
-    return out;
+  TextPieces fill(std::string templateText) && {
+    const std::string_view text = filled_.hold(std::move(templateText));
+    appendFilled(filled_, text, rows_);
+    return std::move(filled_);
   }
 
  private:
-  struct Row {
-    std::string_view placeholder;
-    TextPieces value;
-  };
-  std::vector<Row> rows_;
+  TextPieces filled_;  // holds the values, and then the filled text
+  std::vector<PlaceholderPieces> rows_;
 };
 
 }  // namespace
@@ -173,7 +171,7 @@ TextPieces GenerateMainSourcePieces(std::string templateText, const ProjectReque
   values.add("{devprop}", std::move(deviceProperties));
   values.add("{binDir}", mainSourceCommentPath(request.pluginDestinationDir, isDelphi));
   values.add(kActionIncludePlaceholder, std::move(actionInclude));
-  values.add("{actionCode}", std::move(actionCode));
+  values.add("{actionCode}", &actionCode);
   values.add("{pluginrequestcode}", isDelphi ? delphiRequestCode(registration) : cppRequestCode(registration));
   values.add("{settingscode}", defaultsFunction(request, c));
   if (isDelphi) {
@@ -181,13 +179,13 @@ TextPieces GenerateMainSourcePieces(std::string templateText, const ProjectReque
     values.add("{mediaDataLoopParameters}", delphiMediaDataLoopParameters(c.dualStream));
     values.add("{mediaDataLoopVars}",
                c.hasActions ? delphiDispatcherVariables(c.hasSettings) : delphiPlainVariables(c.hasSettings));
-    values.add("{actionCodeInterface}", actions.actionInterface);
+    values.add("{actionCodeInterface}", &actions.actionInterface);
     values.add("{whilePreconditions}", c.hasSettings ? delphiSettingsWait(device) : std::string());
     values.add("{whileLoop}",
                c.hasActions ? delphiDispatcherLoop(c.hasSettings, device) : delphiPlainLoop(c.hasSettings, device));
-    values.add("{whileBody}", std::string(c.hasActions ? std::string_view() : delphiPlainLoopBody()));
-    values.add("{uses}", std::string(delphiUnits()));
-    return values.fill(std::move(templateText));
+    values.addLasting("{whileBody}", c.hasActions ? std::string_view() : delphiPlainLoopBody());
+    values.addLasting("{uses}", delphiUnits());
+    return std::move(values).fill(std::move(templateText));
   }
   // The loop templates hold the place of the declared settings' reading: filled in the loop text
   // (our own) before the loop goes into the file, where nothing inserted is scanned again.
@@ -195,11 +193,11 @@ TextPieces GenerateMainSourcePieces(std::string templateText, const ProjectReque
   std::string mediaLoop = codeTemplates.get(SelectLoopTemplate(c.hasActions, c.hasSettings, c.dualStream));
   replaceAllIn(mediaLoop, kNewSettingsPlaceholder, newSettings);
   mediaLoop += instanceCode(c, codeTemplates);
-  values.add("{whileLoop}", std::string(c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead()));
-  values.add("{whileBody}", std::string(c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody()));
+  values.addLasting("{whileLoop}", c.hasActions ? cppDispatcherLoopHead() : cppVideoLoopHead());
+  values.addLasting("{whileBody}", c.hasActions ? cppDispatcherLoopBody() : cppVideoLoopBody());
   values.add("{medialoopcode}", std::move(mediaLoop));
   values.add(kNewSettingsPlaceholder, newSettings);
-  return values.fill(std::move(templateText));
+  return std::move(values).fill(std::move(templateText));
 }
 
 std::string GenerateMainSource(std::string templateText, const ProjectRequest& request, bool isDelphi,

@@ -152,9 +152,9 @@ std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entr
     // The GUID lives in the project file itself, never in a per-user file.
     if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
     // Only a file whose template places the GUID can hold one (not the main source, say).
-    const std::optional<std::string> templateText = platform.readFile(joinPath(templateDir_, name));
-    if (!templateText) continue;
-    templatesRead_[name] = *templateText;
+    std::optional<std::string> read = platform.readFile(joinPath(templateDir_, name));
+    if (!read) continue;
+    const std::string* templateText = &(templatesRead_[name] = std::move(*read));
     if (templateText->find(kProjectGuidPlaceholder) == std::string::npos) continue;
     const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
     const std::optional<std::string> existing = platform.readFile(target);
@@ -233,9 +233,9 @@ bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newN
   std::optional<std::string> bytes = readTemplate(name);
   if (!bytes) return false;
   try {
-    const TextPieces text = transform(decodeAnsi(std::move(*bytes)));
+    TextPieces text = transform(decodeAnsi(std::move(*bytes)));
     checkGeneratedSize(text.size());
-    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, text.encodedAnsi()});
+    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, std::move(text).encodedAnsi()});
   } catch (const GeneratedTextTooLarge& tooLarge) {
     plan_.refusal = "cannot write " + target + ": " + tooLarge.what() + "; nothing is written";
     return false;
