@@ -30,7 +30,10 @@ std::string nativePath(std::string_view windowsPath) {
 }
 
 std::string joinPath(std::string_view directory, std::string_view name) {
-  std::string out = dropTrailingSeparator(directory);
+  if (!directory.empty() && isPathSeparator(directory.back())) directory.remove_suffix(1);
+  std::string out;
+  out.reserve(directory.size() + 1 + name.size());
+  out += directory;
   out += kPathSeparator;
   out += name;
   return out;
