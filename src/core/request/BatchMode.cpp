@@ -75,7 +75,7 @@ void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) 
 void RequestBatchDriver::generateProject(const std::string& projectDirectory,
                                          const TemplateInfo& templateInfo, bool isDelphi,
                                          bool isDialog) {
-  const GenerationContext context{request_, platform_, host_, codeTemplates_, &clearedDirectories_};
+  const GenerationContext context{request_, platform_, host_, codeTemplates_, &memory_};
   GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
 }
 

@@ -94,7 +94,7 @@ class RequestBatchDriver final : public BatchDriver {
   Platform& platform_;
   Host& host_;
   const CodeTemplates& codeTemplates_;
-  ClearedDirectories clearedDirectories_;  // the set directories, each cleared of leftovers once
+  BatchMemory memory_;  // what the batch's runs share
 };
 
 }  // namespace vlm

@@ -95,6 +95,8 @@ class TemplateWalk {
   std::string chooseProjectGuid(const std::vector<std::string>& entries);
   // The bytes of a template file, read once: the GUID's choice reads the project files first.
   std::optional<std::string> readTemplate(const std::string& name);
+  // The bytes of a template file from the system, or from what the batch read already.
+  std::optional<std::string> readTemplateFile(const std::string& name) const;
 
   const GenerationContext& context_;
   const TemplateInfo& info_;
@@ -132,7 +134,10 @@ TemplateRunPlan TemplateWalk::run() {
   }
   plan_.steps.push_back({PlanStep::Kind::ForceDirectory, projectDirectory, {}});
 
-  const std::vector<std::string> entries = platform.listDirectory(templateDir_);
+  std::vector<std::string> listed;
+  const std::vector<std::string>& entries = context_.batch
+                                                ? context_.batch->templates.listDirectory(platform, templateDir_)
+                                                : (listed = platform.listDirectory(templateDir_));
   projectGuid_ = chooseProjectGuid(entries);
   plan_.projectGuid = projectGuid_;
   values_ = ValuesByFileKind(substitutionValues());
@@ -152,7 +157,7 @@ std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entr
     // The GUID lives in the project file itself, never in a per-user file.
     if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
     // Only a file whose template places the GUID can hold one (not the main source, say).
-    std::optional<std::string> read = platform.readFile(joinPath(templateDir_, name));
+    std::optional<std::string> read = readTemplateFile(name);
     if (!read) continue;
     const std::string* templateText = &(templatesRead_[name] = std::move(*read));
     if (templateText->find(kProjectGuidPlaceholder) == std::string::npos) continue;
@@ -166,10 +171,15 @@ std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entr
 
 std::optional<std::string> TemplateWalk::readTemplate(const std::string& name) {
   const auto read = templatesRead_.find(name);
-  if (read == templatesRead_.end()) return context_.platform.readFile(joinPath(templateDir_, name));
+  if (read == templatesRead_.end()) return readTemplateFile(name);
   std::string bytes = std::move(read->second);
   templatesRead_.erase(read);
   return bytes;
+}
+
+std::optional<std::string> TemplateWalk::readTemplateFile(const std::string& name) const {
+  const std::string path = joinPath(templateDir_, name);
+  return context_.batch ? context_.batch->templates.readFile(context_.platform, path) : context_.platform.readFile(path);
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
@@ -295,7 +305,8 @@ void GenerateTemplate(const GenerationContext& context, const std::string& proje
     return;
   }
   // A new project directory appears whole, or not at all.
-  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host, context.clearedDirectories)) return;
+  ClearedDirectories* cleared = context.batch ? &context.batch->clearedDirectories : nullptr;
+  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host, cleared)) return;
   const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
   const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
   applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);

@@ -6,6 +6,7 @@
 #include "base/Platform.h"
 #include "codegen/CodeTemplates.h"
 #include "request/ProjectRequest.h"
+#include "templates/BatchMemory.h"
 #include "templates/CompilerTargets.h"
 #include "templates/NewProjectDirectory.h"
 #include "templates/ProjectGuid.h"
@@ -20,8 +21,8 @@ struct GenerationContext {
   Platform& platform;
   Host& host;
   const CodeTemplates& codeTemplates;
-  // Where a batch keeps the directories it has cleared of staging leftovers (NewProjectDirectory.h).
-  ClearedDirectories* clearedDirectories = nullptr;
+  // What the runs of a batch share (its template reads, its cleared directories), or nothing.
+  BatchMemory* batch = nullptr;
 };
 
 // Decides everything one run will do, writing nothing: the template directory is listed, every

@@ -38,8 +38,8 @@ class NewProjectDirectoryTest : public ::testing::Test {
   static const TemplateInfo& info() { return findCompilerTarget("VisualC 2003 (VC 7.1)")->pluginTemplate; }
 
   void generate(test::FakePlatform& on, test::RecordingHost& to, const std::string& out = kOut,
-                ClearedDirectories* cleared = nullptr) {
-    const GenerationContext context{request, on, to, codeTemplates, cleared};
+                BatchMemory* batch = nullptr) {
+    const GenerationContext context{request, on, to, codeTemplates, batch};
     GenerateTemplate(context, out, info(), false, false);
   }
 
@@ -139,14 +139,14 @@ TEST_F(NewProjectDirectoryTest, ABatchClearsEachDirectoryOfLeftoversOnce) {
   const std::string killed = fakePath(kParent + "/.vlm-partial-0123456789abcdef");
   const std::string killedLater = fakePath(kParent + "/.vlm-partial-1123456789abcdef");
   platform.addFile(fakePath(killed + "/Cam.cpp"), "half of a file");
-  ClearedDirectories cleared;
+  BatchMemory batch;
 
-  generate(platform, host, kOut, &cleared);
+  generate(platform, host, kOut, &batch);
   EXPECT_FALSE(platform.directoryExists(killed));
-  EXPECT_EQ(cleared, (ClearedDirectories{kParent}));
+  EXPECT_EQ(batch.clearedDirectories, (ClearedDirectories{kParent}));
 
   platform.addFile(fakePath(killedLater + "/Cam.cpp"), "half of a file");
-  generate(platform, host, fakePath(kParent + "/Cam2"), &cleared);
+  generate(platform, host, fakePath(kParent + "/Cam2"), &batch);
   EXPECT_TRUE(platform.directoryExists(killedLater));
   EXPECT_EQ(platform.filesBelow(fakePath(kParent + "/Cam2")).size(), 4u);
 

@@ -1,0 +1,18 @@
+#include "templates/BatchMemory.h"
+
+namespace vlm {
+
+const std::vector<std::string>& TemplateCache::listDirectory(const Platform& platform, const std::string& path) {
+  auto listing = listings_.find(path);
+  if (listing == listings_.end()) listing = listings_.emplace(path, platform.listDirectory(path)).first;
+  return listing->second;
+}
+
+std::optional<std::string> TemplateCache::readFile(const Platform& platform, const std::string& path) {
+  if (const auto file = files_.find(path); file != files_.end()) return file->second;
+  std::optional<std::string> bytes = platform.readFile(path);
+  if (bytes) files_.emplace(path, *bytes);
+  return bytes;
+}
+
+}  // namespace vlm

@@ -1,0 +1,32 @@
+#pragma once
+// What the runs of one batch share: the template directories and files they read, each read once
+// however many of the batch's projects take it, and the directories cleared of staging leftovers.
+// The templates are taken to stay as they are while a batch runs.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Platform.h"
+#include "templates/NewProjectDirectory.h"
+
+namespace vlm {
+
+class TemplateCache {
+ public:
+  // Platform::listDirectory, the first time for each directory.
+  const std::vector<std::string>& listDirectory(const Platform& platform, const std::string& path);
+  // Platform::readFile, the first time it succeeds for each file.
+  std::optional<std::string> readFile(const Platform& platform, const std::string& path);
+
+ private:
+  std::map<std::string, std::vector<std::string>> listings_;
+  std::map<std::string, std::string> files_;
+};
+
+struct BatchMemory {
+  TemplateCache templates;
+  ClearedDirectories clearedDirectories;
+};
+
+}  // namespace vlm
