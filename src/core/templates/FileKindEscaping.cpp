@@ -77,6 +77,7 @@ SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind) 
 }
 
 const SubstitutionValues& ValuesByFileKind::escapedFor(FileKind kind) {
+  if (kind == FileKind::Sectioned || kind == FileKind::Plain) return values_;  // taken as they are
   auto escaped = escaped_.find(kind);
   if (escaped == escaped_.end()) escaped = escaped_.emplace(kind, escapedForFileKind(values_, kind)).first;
   return escaped->second;

@@ -138,6 +138,7 @@ TemplateRunPlan TemplateWalk::run() {
   const std::vector<std::string>& entries = context_.batch
                                                 ? context_.batch->templates.listDirectory(platform, templateDir_)
                                                 : (listed = platform.listDirectory(templateDir_));
+  plan_.steps.reserve(plan_.steps.size() + 2 * entries.size() + 1);  // a log line and a file each
   projectGuid_ = chooseProjectGuid(entries);
   plan_.projectGuid = projectGuid_;
   values_ = ValuesByFileKind(substitutionValues());
