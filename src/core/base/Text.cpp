@@ -85,7 +85,10 @@ void walkPlaceholders(std::string_view text, std::span<const std::string_view> p
   auto placeholderAt = [&](std::size_t at) -> std::size_t {
     const std::string_view rest = text.substr(at, longest);
     for (std::size_t index = 0; index < placeholders.size(); ++index) {
-      if (!placeholders[index].empty() && rest.starts_with(placeholders[index])) return index;
+      const std::string_view placeholder = placeholders[index];
+      // The character after the brace decides most comparisons without a call.
+      if (placeholder.empty() || (rest.size() > 1 && placeholder.size() > 1 && rest[1] != placeholder[1])) continue;
+      if (rest.starts_with(placeholder)) return index;
     }
     return placeholders.size();
   };
