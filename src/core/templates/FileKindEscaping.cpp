@@ -1,6 +1,7 @@
 #include "templates/FileKindEscaping.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/Text.h"
@@ -63,31 +64,68 @@ std::string escapeForFileKind(std::string_view value, FileKind kind) {
   return std::string(value);
 }
 
+namespace {
+
+// The texts of the values that are escaped for a kind of file: the names, which land in strings,
+// and the directories, which land in the comments of XML files only.
+constexpr std::string SubstitutionValues::*kEscapedNames[] = {
+    &SubstitutionValues::projectNameInUse, &SubstitutionValues::projectName, &SubstitutionValues::serialNumber};
+constexpr std::string SubstitutionValues::*kEscapedDirectories[] = {
+    &SubstitutionValues::pluginDestinationDir, &SubstitutionValues::sdkRoot, &SubstitutionValues::hostBinDir};
+static_assert(std::size(kEscapedNames) + std::size(kEscapedDirectories) == kEscapedTextCount);
+
+std::string escapedDirectory(const std::string& path, FileKind kind) {
+  if (kind == FileKind::MsBuild) return escapeXmlText(escapeMsBuild(path, true));
+  if (kind == FileKind::Xml) return escapeXmlText(path);
+  return path;
+}
+
+// Exchanges the values' escaped texts with `texts`, in the order of the two tables.
+void exchangeEscapedTexts(SubstitutionValues& values, std::array<std::string, kEscapedTextCount>& texts) {
+  std::size_t next = 0;
+  for (std::string SubstitutionValues::*text : kEscapedNames) (values.*text).swap(texts[next++]);
+  for (std::string SubstitutionValues::*text : kEscapedDirectories) (values.*text).swap(texts[next++]);
+}
+
+}  // namespace
+
 SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind) {
-  for (std::string* text : {&values.projectNameInUse, &values.projectName, &values.serialNumber}) {
-    *text = escapeForFileKind(*text, kind);
-  }
-  if (kind == FileKind::Xml || kind == FileKind::MsBuild) {
-    const bool msBuild = kind == FileKind::MsBuild;
-    for (std::string* path : {&values.pluginDestinationDir, &values.sdkRoot, &values.hostBinDir}) {
-      *path = escapeXmlText(msBuild ? escapeMsBuild(*path, true) : *path);
-    }
-  }
+  for (std::string SubstitutionValues::*text : kEscapedNames) values.*text = escapeForFileKind(values.*text, kind);
+  for (std::string SubstitutionValues::*path : kEscapedDirectories) values.*path = escapedDirectory(values.*path, kind);
   return values;
 }
 
-const SubstitutionValues& ValuesByFileKind::escapedFor(FileKind kind) {
-  if (kind == FileKind::Sectioned || kind == FileKind::Plain) return values_;  // taken as they are
+std::string ValuesByFileKind::filled(FileKind kind, const std::function<std::string(const SubstitutionValues&)>& fill) {
+  if (kind == FileKind::Sectioned || kind == FileKind::Plain) return fill(values_);  // taken as they are
   auto escaped = escaped_.find(kind);
-  if (escaped == escaped_.end()) escaped = escaped_.emplace(kind, escapedForFileKind(values_, kind)).first;
-  return escaped->second;
+  if (escaped == escaped_.end()) {
+    const SubstitutionValues& plain = values_;
+    std::array<std::string, kEscapedTextCount> texts;
+    std::size_t next = 0;
+    for (std::string SubstitutionValues::*text : kEscapedNames) texts[next++] = escapeForFileKind(plain.*text, kind);
+    for (std::string SubstitutionValues::*path : kEscapedDirectories) {
+      texts[next++] = escapedDirectory(plain.*path, kind);
+    }
+    escaped = escaped_.emplace(kind, std::move(texts)).first;
+  }
+  // The escaped texts stand in the values for the fill, and go back to their place after it.
+  struct Lent {
+    SubstitutionValues& values;
+    std::array<std::string, kEscapedTextCount>& texts;
+    ~Lent() { exchangeEscapedTexts(values, texts); }
+  } lent{values_, escaped->second};
+  exchangeEscapedTexts(values_, escaped->second);
+  return fill(values_);
 }
 
 std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile) {
-  if (kind != FileKind::MsBuild) return fill(text, values.escapedFor(kind), isProjectFile);
+  auto fillPart = [isProjectFile](std::string_view part) {
+    return [part, isProjectFile](const SubstitutionValues& escaped) { return fill(part, escaped, isProjectFile); };
+  };
+  if (kind != FileKind::MsBuild) return values.filled(kind, fillPart(text));
   const std::size_t extensions = std::min(text.find(kProjectExtensions), text.size());
-  return fill(text.substr(0, extensions), values.escapedFor(FileKind::MsBuild), isProjectFile) +
-         fill(text.substr(extensions), values.escapedFor(FileKind::Xml), isProjectFile);
+  return values.filled(FileKind::MsBuild, fillPart(text.substr(0, extensions))) +
+         values.filled(FileKind::Xml, fillPart(text.substr(extensions)));
 }
 
 }  // namespace vlm

@@ -1,6 +1,8 @@
 #pragma once
 // Values filled into a template file are escaped for the kind of file they land in, so that a
 // serial number, a project name or a path arrives in every file as the same value.
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,15 +38,18 @@ SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind);
 
 // The substitution values of one template walk, escaped for each kind of file once: when a file
 // of that kind first asks for them.
+inline constexpr std::size_t kEscapedTextCount = 6;  // three names, three directories
+
 class ValuesByFileKind {
  public:
   ValuesByFileKind() = default;
   explicit ValuesByFileKind(SubstitutionValues values) : values_(std::move(values)) {}
-  const SubstitutionValues& escapedFor(FileKind kind);
+  // What `fill` makes of the values escaped for that kind of file (escapedForFileKind).
+  std::string filled(FileKind kind, const std::function<std::string(const SubstitutionValues&)>& fill);
 
  private:
   SubstitutionValues values_;
-  std::map<FileKind, SubstitutionValues> escaped_;
+  std::map<FileKind, std::array<std::string, kEscapedTextCount>> escaped_;  // the texts each kind takes
 };
 
 // Fills a project-named file (`isProjectFile`) or another dialog file of that kind in one pass,

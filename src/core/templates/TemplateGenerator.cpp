@@ -180,7 +180,8 @@ std::optional<std::string> TemplateWalk::readTemplate(const std::string& name) {
 
 std::optional<std::string> TemplateWalk::readTemplateFile(const std::string& name) const {
   const std::string path = joinPath(templateDir_, name);
-  return context_.batch ? context_.batch->templates.readFile(context_.platform, path) : context_.platform.readFile(path);
+  if (context_.batch) return context_.batch->templates.readFile(context_.platform, path);
+  return context_.platform.readFile(path);
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
