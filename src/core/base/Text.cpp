@@ -109,6 +109,7 @@ void walkPlaceholders(std::string_view text, std::span<const std::string_view> p
 
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values) {
   std::vector<std::string_view> placeholders;
+  placeholders.reserve(values.size());
   // Room for every value once: a value of a few hundred kilobytes then goes in without the text
   // being moved to a larger buffer half-way.
   std::size_t valuesSize = 0;

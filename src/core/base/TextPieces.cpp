@@ -46,6 +46,7 @@ TextPieces TextPieces::encodedAnsi() && {
 
 void appendFilled(TextPieces& out, std::string_view text, std::span<const PlaceholderPieces> values) {
   std::vector<std::string_view> placeholders;
+  placeholders.reserve(values.size());
   for (const PlaceholderPieces& row : values) placeholders.push_back(row.placeholder);
   walkPlaceholders(
       text, placeholders, [&](std::string_view part) { out.appendView(part); },

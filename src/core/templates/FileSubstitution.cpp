@@ -63,6 +63,7 @@ std::string fillProjectFile(std::string_view text, const SubstitutionValues& val
       {"{runpath}", values.hostBinDir},
       {"{incpath}", incpath},
   };
+  placeholders.reserve(placeholders.size() + 2 + values.dialogBlocks.size());
   // Delphi project files keep {libpath} and {ProjectFileList}
   std::string fileList;
   std::string libpath;
@@ -84,6 +85,7 @@ std::string fillDialogFile(std::string_view text, const SubstitutionValues& valu
       {"{frameworkType}", frameworkType},
       {"{pluginname}", values.projectNameInUse},
   };
+  placeholders.reserve(placeholders.size() + values.dialogBlocks.size());
   for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
   return fillPlaceholders(text, placeholders);
 }
