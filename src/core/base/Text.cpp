@@ -5,8 +5,20 @@
 
 namespace vlm {
 
+namespace {
+
+// The size of the lines with a line end after each.
+std::size_t joinedSize(const std::vector<std::string_view>& lines) {
+  std::size_t size = 0;
+  for (std::string_view line : lines) size += line.size() + kCrLf.size();
+  return size;
+}
+
+}  // namespace
+
 std::string joinCrLf(const std::vector<std::string_view>& lines) {
   std::string out;
+  out.reserve(joinedSize(lines));
   for (std::string_view line : lines) {
     out += line;
     out += kCrLf;
@@ -16,6 +28,7 @@ std::string joinCrLf(const std::vector<std::string_view>& lines) {
 
 std::string joinCrLfOpen(const std::vector<std::string_view>& lines) {
   std::string out;
+  out.reserve(joinedSize(lines));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += kCrLf;
     out += lines[i];

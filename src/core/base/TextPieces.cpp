@@ -7,6 +7,12 @@
 
 namespace vlm {
 
+void TextPieces::reserve(std::size_t pieces, std::size_t heldTexts) {
+  pieces_.reserve(pieces);
+  ascii_.reserve(pieces);
+  held_.reserve(heldTexts);
+}
+
 std::string_view TextPieces::hold(std::string text) {
   // On the heap, where the text stays when the vector grows or the pieces are copied.
   held_.push_back(std::make_shared<const std::string>(std::move(text)));

@@ -18,6 +18,8 @@ class TextPieces {
   TextPieces() = default;
   explicit TextPieces(std::string text) { append(std::move(text)); }
 
+  // Room for that many pieces and held texts, so that a text of known parts grows in place.
+  void reserve(std::size_t pieces, std::size_t heldTexts);
   // Keeps `text` with the pieces, for views of its parts (appendView).
   std::string_view hold(std::string text);
   // A view of a text that lives as long as the program, or of one held (hold); `ascii` says that

@@ -123,6 +123,12 @@ std::string delphiInstanceCode(const MainSourceChoices& c) {
 // action code as pieces (it keeps the built-in action texts where they are), any other as a text.
 class MainSourceValues {
  public:
+  // Room for the values and the template's parts between them, so that the pieces grow in place.
+  MainSourceValues() {
+    filled_.reserve(64, 24);
+    rows_.reserve(16);
+  }
+
   void add(std::string_view placeholder, std::string value) {
     rows_.push_back({placeholder, filled_.hold(std::move(value))});
   }

@@ -62,7 +62,12 @@ class PlanRunner {
   // Where a file of the project directory is written: at its path, or under its name in the
   // staging directory.
   std::string placeOf(const std::string& path) const {
-    return staging_ == nullptr ? path : *staging_ + path.substr(plan_.projectDirectory.size());
+    if (staging_ == nullptr) return path;
+    std::string place;
+    place.reserve(staging_->size() + path.size() - plan_.projectDirectory.size());
+    place += *staging_;
+    place.append(path, plan_.projectDirectory.size());
+    return place;
   }
 
   bool writeFile(const std::string& path, const TextPieces& bytes) {
