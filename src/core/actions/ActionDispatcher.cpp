@@ -12,8 +12,6 @@
 namespace vlm {
 namespace {
 
-constexpr std::string_view kHookPrefix = "Hook";
-
 constexpr std::string_view kBannerStars =
     "/// ********************************************************************************* ///";
 constexpr std::string_view kBannerBlank =
@@ -75,10 +73,9 @@ void appendActionTexts(TextPieces& out, const std::vector<std::string>& names, A
   appendRun();
 }
 
-// GenerateActionMethods, appending the method text to `methods`.
-void appendActionMethods(TextPieces& methods, const std::vector<std::string>& actions, std::string_view prefix,
-                         bool isDelphi, std::string& mainSource, TextPieces& declarations) {
-  const bool hooked = !prefix.empty();
+// GenerateActionMethods for the local or the hooked list, appending the method text to `methods`.
+void appendActionMethods(TextPieces& methods, const std::vector<std::string>& actions, bool hooked, bool isDelphi,
+                         std::string& mainSource, TextPieces& declarations) {
   if (!isDelphi) {
     putActionInclude(mainSource);
     appendActionTexts(methods, actions, ActionTextKind::CppMethod, hooked);
@@ -95,7 +92,7 @@ std::string GenerateActionMethods(const std::vector<std::string>& actions, std::
                                   std::string& mainSource, std::string& declarations) {
   TextPieces methods;
   TextPieces declared;
-  appendActionMethods(methods, actions, prefix, isDelphi, mainSource, declared);
+  appendActionMethods(methods, actions, !prefix.empty(), isDelphi, mainSource, declared);
   declarations += declared.joined();
   return methods.joined();
 }
@@ -114,8 +111,8 @@ ActionDispatcherTexts GenerateActionDispatcher(const std::vector<std::string>& l
   if (!isDelphi) code.appendView(kCppClassHead, true);
   TextPieces localDeclarations;
   TextPieces hookedDeclarations;
-  if (hasLocal) appendActionMethods(code, localActions, "", isDelphi, mainSource, localDeclarations);
-  if (hasHooked) appendActionMethods(code, hookedActions, kHookPrefix, isDelphi, mainSource, hookedDeclarations);
+  if (hasLocal) appendActionMethods(code, localActions, false, isDelphi, mainSource, localDeclarations);
+  if (hasHooked) appendActionMethods(code, hookedActions, true, isDelphi, mainSource, hookedDeclarations);
   if (!isDelphi) {
     code.appendView(kCppClassEnd, true);
     return texts;

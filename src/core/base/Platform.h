@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextPieces.h"
+
 namespace vlm {
 
 // A hold on a directory (see Platform::holdDirectory), given up when destroyed.
@@ -104,9 +106,7 @@ class Platform {
   // is at the name. False on any failure, which leaves no part of the file. By default writeFile
   // of the pieces put together.
   virtual bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
-    std::string bytes;
-    for (const std::string_view piece : pieces) bytes += piece;
-    return writeFile(path, bytes);
+    return writeFile(path, joinPieces(pieces));
   }
   // Copies a regular file byte for byte to a name where nothing is yet, as writeNewFile writes.
   // By default copyFile.

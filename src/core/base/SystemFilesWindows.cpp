@@ -334,8 +334,7 @@ class HeldStagingDirectory final : public StagingDirectory {
 
 bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
   // Put together first: one write call for the file rather than one for each piece.
-  std::string bytes;
-  for (const std::string_view piece : pieces) bytes += piece;
+  const std::string bytes = joinPieces(pieces);
   if (writeDirectly(path, [&bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
   lastFailure_ = writeFailureReason(path);
   return false;

@@ -33,12 +33,16 @@ void TextPieces::append(const TextPieces& other) {
   size_ += other.size_;
 }
 
-std::string TextPieces::joined() const {
+std::string joinPieces(std::span<const std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
   std::string out;
-  out.reserve(size_);
-  for (const std::string_view piece : pieces_) out += piece;
+  out.reserve(size);
+  for (const std::string_view piece : pieces) out += piece;
   return out;
 }
+
+std::string TextPieces::joined() const { return joinPieces(pieces_); }
 
 TextPieces TextPieces::encodedAnsi() && {
   size_ = 0;

@@ -42,6 +42,9 @@ class TextPieces {
   std::size_t size_ = 0;
 };
 
+// The pieces put together, one after the other.
+std::string joinPieces(std::span<const std::string_view> pieces);
+
 // One placeholder ("{name}", braces included) and what takes its place: the pieces, when given,
 // else the text (a view of a text the filled pieces hold, or a lasting one).
 struct PlaceholderPieces {

@@ -80,6 +80,18 @@ std::string escapedDirectory(const std::string& path, FileKind kind) {
   return path;
 }
 
+// The names and directories of the values escaped for that kind of file, in the order of the two
+// tables.
+std::array<std::string, kEscapedTextCount> escapedTexts(const SubstitutionValues& values, FileKind kind) {
+  std::array<std::string, kEscapedTextCount> texts;
+  std::size_t next = 0;
+  for (std::string SubstitutionValues::*text : kEscapedNames) texts[next++] = escapeForFileKind(values.*text, kind);
+  for (std::string SubstitutionValues::*path : kEscapedDirectories) {
+    texts[next++] = escapedDirectory(values.*path, kind);
+  }
+  return texts;
+}
+
 // Exchanges the values' escaped texts with `texts`, in the order of the two tables.
 void exchangeEscapedTexts(SubstitutionValues& values, std::array<std::string, kEscapedTextCount>& texts) {
   std::size_t next = 0;
@@ -90,24 +102,15 @@ void exchangeEscapedTexts(SubstitutionValues& values, std::array<std::string, kE
 }  // namespace
 
 SubstitutionValues escapedForFileKind(SubstitutionValues values, FileKind kind) {
-  for (std::string SubstitutionValues::*text : kEscapedNames) values.*text = escapeForFileKind(values.*text, kind);
-  for (std::string SubstitutionValues::*path : kEscapedDirectories) values.*path = escapedDirectory(values.*path, kind);
+  std::array<std::string, kEscapedTextCount> texts = escapedTexts(values, kind);
+  exchangeEscapedTexts(values, texts);
   return values;
 }
 
 std::string ValuesByFileKind::filled(FileKind kind, const std::function<std::string(const SubstitutionValues&)>& fill) {
   if (kind == FileKind::Sectioned || kind == FileKind::Plain) return fill(values_);  // taken as they are
   auto escaped = escaped_.find(kind);
-  if (escaped == escaped_.end()) {
-    const SubstitutionValues& plain = values_;
-    std::array<std::string, kEscapedTextCount> texts;
-    std::size_t next = 0;
-    for (std::string SubstitutionValues::*text : kEscapedNames) texts[next++] = escapeForFileKind(plain.*text, kind);
-    for (std::string SubstitutionValues::*path : kEscapedDirectories) {
-      texts[next++] = escapedDirectory(plain.*path, kind);
-    }
-    escaped = escaped_.emplace(kind, std::move(texts)).first;
-  }
+  if (escaped == escaped_.end()) escaped = escaped_.emplace(kind, escapedTexts(values_, kind)).first;
   // The escaped texts stand in the values for the fill, and go back to their place after it.
   struct Lent {
     SubstitutionValues& values;

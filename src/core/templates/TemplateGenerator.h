@@ -8,7 +8,6 @@
 #include "request/ProjectRequest.h"
 #include "templates/BatchMemory.h"
 #include "templates/CompilerTargets.h"
-#include "templates/NewProjectDirectory.h"
 #include "templates/ProjectGuid.h"
 #include "templates/TemplatePlan.h"
 
