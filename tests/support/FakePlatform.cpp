@@ -192,20 +192,21 @@ std::unique_ptr<StagingDirectory> FakePlatform::createStagingDirectory(const std
   return std::make_unique<Staging>(stagingFilled, path);
 }
 
-bool FakePlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
-  if (fileExists(path)) {
+bool FakePlatform::writeNewFile(const StagingDirectory& staging, const std::string& name,
+                                std::span<const std::string_view> pieces) {
+  if (fileExists(joinPath(staging.path(), name))) {
     lastFailure = "File exists";
     return false;
   }
-  return Platform::writeNewFile(path, pieces);
+  return Platform::writeNewFile(staging, name, pieces);
 }
 
-bool FakePlatform::copyNewFile(const std::string& from, const std::string& to) {
-  if (fileExists(to)) {
+bool FakePlatform::copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) {
+  if (fileExists(joinPath(staging.path(), name))) {
     lastFailure = "File exists";
     return false;
   }
-  return copyFile(from, to);
+  return Platform::copyNewFile(from, staging, name);
 }
 
 bool FakePlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {

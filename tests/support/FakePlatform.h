@@ -60,8 +60,9 @@ class FakePlatform : public Platform {
   // fills it, in stagingFilled.
   std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
   // Fail when anything is at the name; else as writeFile and copyFile.
-  bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) override;
-  bool copyNewFile(const std::string& from, const std::string& to) override;
+  bool writeNewFile(const StagingDirectory& staging, const std::string& name,
+                    std::span<const std::string_view> pieces) override;
+  bool copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) override;
   // Moves every file and directory below the staging directory, unless anything is at the target
   // (after the appearingDirectories of the target appeared).
   bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) override;

@@ -36,6 +36,13 @@ class StagingDirectory {
   std::string path_;
 };
 
+// A file read to be copied, once for every copy a run makes of it (Platform::readFileToCopy): its
+// bytes, and the permissions a copy takes from it on systems whose copies keep them.
+struct FileToCopy {
+  std::string bytes;
+  unsigned permissions = 0;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -93,24 +100,29 @@ class Platform {
   // A new directory made whole before it appears: createStagingDirectory makes an empty directory
   // beside `target` (in the directory that will hold it) under a fresh staging name, the form of
   // StagingFileName.h, created exclusively. The run writes its files there with writeNewFile and
-  // copyNewFile, then moveStagingDirectory puts it at `target` in one step. A run killed before
-  // leaves only the hidden directory, which a later run removes (removeLeftoverDirectory). Nothing
-  // when no staging directory can be made, or on a system without whole-directory moves: the
-  // caller then writes the files one by one. By default nothing.
+  // copyNewFile or writeNewCopy, then moveStagingDirectory puts it at `target` in one step. A run
+  // killed before leaves only the hidden directory, which a later run removes
+  // (removeLeftoverDirectory). Nothing when no staging directory can be made, or on a system
+  // without whole-directory moves: the caller then writes the files one by one. By default nothing.
   virtual std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) {
     (void)target;
     return nullptr;
   }
-  // Writes a file that is not there yet, straight to its name (inside a staging directory, which
-  // nothing else writes into): its bytes are the pieces, one after the other. Fails when anything
-  // is at the name. False on any failure, which leaves no part of the file. By default writeFile
-  // of the pieces put together.
-  virtual bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
-    return writeFile(path, joinPieces(pieces));
-  }
-  // Copies a regular file byte for byte to a name where nothing is yet, as writeNewFile writes.
-  // By default copyFile.
-  virtual bool copyNewFile(const std::string& from, const std::string& to) { return copyFile(from, to); }
+  // Writes a file that is not there yet straight into the staging directory (which nothing else
+  // writes into) under `name`, a name without a directory part: its bytes are the pieces, one
+  // after the other. Fails when anything is at the name. False on any failure, which leaves no
+  // part of the file. By default writeFile of the pieces put together.
+  virtual bool writeNewFile(const StagingDirectory& staging, const std::string& name,
+                            std::span<const std::string_view> pieces);
+  // Copies a regular file byte for byte into the staging directory under `name`, as writeNewFile
+  // writes. By default copyFile.
+  virtual bool copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name);
+  // The file at `path` read for writeNewCopy, for a run that copies it more than once; nothing
+  // when it cannot be read as copyNewFile would read it. By default its bytes (readFile).
+  virtual std::optional<FileToCopy> readFileToCopy(const std::string& path) const;
+  // Writes a copy of a file read with readFileToCopy into the staging directory under `name`, as
+  // copyNewFile would have copied the file then. By default writeNewFile of its bytes.
+  virtual bool writeNewCopy(const StagingDirectory& staging, const std::string& name, const FileToCopy& file);
   // Moves the staging directory to `target`, where nothing may be: when anything is there
   // (something that appeared since the run looked, an empty directory included), fails and
   // replaces nothing. False on any failure, which leaves the staging directory where it is.

@@ -179,12 +179,12 @@ bool SystemPlatform::createDirectory(const std::string& path) {
   return false;
 }
 
-std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
-  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat status {};
-  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+namespace {
+
+// The whole content of an open regular file of `size` bytes, read from its start.
+std::optional<std::string> readToEnd(const OpenFile& file, off_t size) {
   // One byte more than the size, so that the read that finds the end needs no second buffer.
-  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
   std::size_t have = 0;
   for (;;) {
     if (have == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew while being read
@@ -198,6 +198,15 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
   }
   bytes.resize(have);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
+  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return readToEnd(file, status.st_size);
 }
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
@@ -221,27 +230,34 @@ OpenFile openCopySource(const std::string& from, struct stat& status, std::strin
   return OpenFile(source.release());
 }
 
-// Copies `source` into the file `write` creates: the copy gets the permissions of the original,
-// whatever the process's file creation mask.
-bool copyThrough(const OpenFile& source, const struct stat& status, const std::string& to, std::string& failure,
-                 bool (*write)(const std::string&, mode_t, const std::function<bool(int)>&, std::string&)) {
-  const mode_t permissions = status.st_mode & 07777;
-  return write(to, permissions, [&source, &status, permissions](int descriptor) {
-    return ::fchmod(descriptor, permissions) == 0 && copyAll(source.get(), descriptor, status.st_size);
-  }, failure);
+// What fills a copy of `source`: its bytes, and the permissions of the original, whatever the
+// process's file creation mask.
+std::function<bool(int)> copyOf(const OpenFile& source, const struct stat& status) {
+  return [&source, &status](int descriptor) {
+    return ::fchmod(descriptor, status.st_mode & 07777) == 0 && copyAll(source.get(), descriptor, status.st_size);
+  };
 }
+
+// Where a file of a staging directory is created: a name in the directory that `directory`
+// (a descriptor, or AT_FDCWD for a path) leads to.
+struct NewFilePlace {
+  int directory;
+  std::string name;
+};
 
 // Writes a file that is not there yet straight to its name, created exclusively (nothing already
 // there is opened, a link included); what was written of it is removed when the write fails.
-bool writeDirectly(const std::string& path, mode_t mode, const std::function<bool(int)>& fill, std::string& failure) {
-  OpenFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+bool writeDirectly(const NewFilePlace& place, mode_t mode, const std::function<bool(int)>& fill,
+                   std::string& failure) {
+  OpenFile file(::openat(place.directory, place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         mode));
   if (!file.isOpen()) {
     failure = std::strerror(errno);
     return false;
   }
   if (fill(file.get()) && file.close()) return true;
   failure = std::strerror(errno);
-  ::unlink(path.c_str());
+  ::unlinkat(place.directory, place.name.c_str(), 0);
   return false;
 }
 
@@ -250,18 +266,7 @@ bool writeDirectly(const std::string& path, mode_t mode, const std::function<boo
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   struct stat status {};
   const OpenFile source = openCopySource(from, status, lastFailure_);
-  return source.isOpen() && copyThrough(source, status, to, lastFailure_, writeThrough);
-}
-
-bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
-  return writeDirectly(path, 0666, [pieces](int descriptor) { return writeAllPieces(descriptor, pieces); },
-                       lastFailure_);
-}
-
-bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {
-  struct stat status {};
-  const OpenFile source = openCopySource(from, status, lastFailure_);
-  return source.isOpen() && copyThrough(source, status, to, lastFailure_, writeDirectly);
+  return source.isOpen() && writeThrough(to, status.st_mode & 07777, copyOf(source, status), lastFailure_);
 }
 
 namespace {
@@ -430,14 +435,23 @@ std::unique_ptr<DirectoryHold> SystemPlatform::holdDirectory(const std::string& 
 namespace {
 
 // A staging directory held with an advisory lock on the directory itself, which the directory's
-// maker can always open for reading (unlike a project directory of the user's, holdDirectory).
+// maker can always open for reading (unlike a project directory of the user's, holdDirectory). Its
+// files are created relative to that descriptor, so that the system does not walk the whole path
+// for each.
 class LockedStagingDirectory final : public StagingDirectory {
  public:
   LockedStagingDirectory(std::string path, int descriptor) : StagingDirectory(std::move(path)), lock_(descriptor) {}
+  int descriptor() const { return lock_.get(); }
 
  private:
   OpenFile lock_;
 };
+
+// Where a file named `name` of the staging directory is created.
+NewFilePlace placeIn(const StagingDirectory& staging, const std::string& name) {
+  if (const auto* locked = dynamic_cast<const LockedStagingDirectory*>(&staging)) return {locked->descriptor(), name};
+  return {AT_FDCWD, staging.path() + '/' + name};
+}
 
 // Locks the directory at `path` without waiting, when it is a directory there and still at its
 // name once locked: a run that removed it as a leftover holds the lock until it is gone.
@@ -472,6 +486,36 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
     }
   }
   return nullptr;
+}
+
+bool SystemPlatform::writeNewFile(const StagingDirectory& staging, const std::string& name,
+                                  std::span<const std::string_view> pieces) {
+  return writeDirectly(placeIn(staging, name), 0666,
+                       [pieces](int descriptor) { return writeAllPieces(descriptor, pieces); }, lastFailure_);
+}
+
+bool SystemPlatform::copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) {
+  struct stat status {};
+  const OpenFile source = openCopySource(from, status, lastFailure_);
+  return source.isOpen() &&
+         writeDirectly(placeIn(staging, name), status.st_mode & 07777, copyOf(source, status), lastFailure_);
+}
+
+std::optional<FileToCopy> SystemPlatform::readFileToCopy(const std::string& path) const {
+  struct stat status {};
+  std::string failure;
+  const OpenFile source = openCopySource(path, status, failure);
+  if (!source.isOpen()) return std::nullopt;
+  std::optional<std::string> bytes = readToEnd(source, status.st_size);
+  if (!bytes) return std::nullopt;
+  return FileToCopy{std::move(*bytes), static_cast<unsigned>(status.st_mode & 07777)};
+}
+
+bool SystemPlatform::writeNewCopy(const StagingDirectory& staging, const std::string& name, const FileToCopy& file) {
+  const auto permissions = static_cast<mode_t>(file.permissions);
+  return writeDirectly(placeIn(staging, name), permissions, [&file, permissions](int descriptor) {
+    return ::fchmod(descriptor, permissions) == 0 && writeAll(descriptor, file.bytes);
+  }, lastFailure_);
 }
 
 bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {

@@ -332,7 +332,9 @@ class HeldStagingDirectory final : public StagingDirectory {
 
 }  // namespace
 
-bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::string_view> pieces) {
+bool SystemPlatform::writeNewFile(const StagingDirectory& staging, const std::string& name,
+                                  std::span<const std::string_view> pieces) {
+  const std::string path = joinPath(staging.path(), name);
   // Put together first: one write call for the file rather than one for each piece.
   const std::string bytes = joinPieces(pieces);
   if (writeDirectly(path, [&bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
@@ -340,7 +342,8 @@ bool SystemPlatform::writeNewFile(const std::string& path, std::span<const std::
   return false;
 }
 
-bool SystemPlatform::copyNewFile(const std::string& from, const std::string& to) {
+bool SystemPlatform::copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) {
+  const std::string to = joinPath(staging.path(), name);
   if (copyThrough(writeDirectly, from, to)) return true;
   lastFailure_ = writeFailureReason(to);
   return false;

@@ -27,8 +27,14 @@ class SystemPlatform final : public Platform {
   bool removeLeftoverFile(const std::string& path) override;
   std::unique_ptr<DirectoryHold> holdDirectory(const std::string& path, bool wait) override;
   std::unique_ptr<StagingDirectory> createStagingDirectory(const std::string& target) override;
-  bool writeNewFile(const std::string& path, std::span<const std::string_view> pieces) override;
-  bool copyNewFile(const std::string& from, const std::string& to) override;
+  bool writeNewFile(const StagingDirectory& staging, const std::string& name,
+                    std::span<const std::string_view> pieces) override;
+  bool copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) override;
+#if !defined(_WIN32)
+  // A copy keeps the permissions of the original; on Windows, the bytes are all a copy takes.
+  std::optional<FileToCopy> readFileToCopy(const std::string& path) const override;
+  bool writeNewCopy(const StagingDirectory& staging, const std::string& name, const FileToCopy& file) override;
+#endif
   bool moveStagingDirectory(const StagingDirectory& staging, const std::string& target) override;
   bool removeLeftoverDirectory(const std::string& path) override;
 

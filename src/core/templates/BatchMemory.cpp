@@ -15,4 +15,13 @@ std::optional<std::string> TemplateCache::readFile(const Platform& platform, con
   return bytes;
 }
 
+std::shared_ptr<const FileToCopy> TemplateCache::readFileToCopy(const Platform& platform, const std::string& path) {
+  if (const auto file = filesToCopy_.find(path); file != filesToCopy_.end()) return file->second;
+  std::optional<FileToCopy> read = platform.readFileToCopy(path);
+  if (!read) return nullptr;
+  auto file = std::make_shared<const FileToCopy>(std::move(*read));
+  filesToCopy_.emplace(path, file);
+  return file;
+}
+
 }  // namespace vlm

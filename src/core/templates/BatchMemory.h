@@ -3,6 +3,7 @@
 // however many of the batch's projects take it, and the directories cleared of staging leftovers.
 // The templates are taken to stay as they are while a batch runs.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +19,13 @@ class TemplateCache {
   const std::vector<std::string>& listDirectory(const Platform& platform, const std::string& path);
   // Platform::readFile, the first time it succeeds for each file.
   std::optional<std::string> readFile(const Platform& platform, const std::string& path);
+  // Platform::readFileToCopy, the first time it succeeds for each file; nothing when it fails.
+  std::shared_ptr<const FileToCopy> readFileToCopy(const Platform& platform, const std::string& path);
 
  private:
   std::map<std::string, std::vector<std::string>> listings_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::shared_ptr<const FileToCopy>> filesToCopy_;
 };
 
 struct BatchMemory {

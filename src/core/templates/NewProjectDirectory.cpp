@@ -41,7 +41,7 @@ bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform
   std::unique_ptr<StagingDirectory> staging = platform.createStagingDirectory(directory);
   if (!staging) return false;
   const std::string stagingPath = staging->path();
-  if (CarryOutPlanInto(plan, stagingPath, platform, host)) {
+  if (CarryOutPlanInto(plan, *staging, platform, host)) {
     if (platform.moveStagingDirectory(*staging, directory)) return true;
     host.reportBesideLog(failureLine("create directory", directory, platform));
     host.appendLog(std::string(kErrorLinePrefix) + directory);

@@ -235,7 +235,11 @@ bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& n
 void TemplateWalk::copyEntry(const std::string& name) {
   const std::string target = joinPath(plan_.projectDirectory, name);
   recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
-  plan_.steps.push_back({PlanStep::Kind::CopyFile, target, joinPath(templateDir_, name)});
+  std::string from = joinPath(templateDir_, name);
+  // A batch copies each template file from what it read once.
+  std::shared_ptr<const FileToCopy> copied;
+  if (context_.batch) copied = context_.batch->templates.readFileToCopy(context_.platform, from);
+  plan_.steps.push_back({PlanStep::Kind::CopyFile, target, std::move(from), {}, std::move(copied)});
 }
 
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,

@@ -17,7 +17,7 @@ namespace {
 // created.
 class PlanRunner {
  public:
-  PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host, const std::string* staging = nullptr)
+  PlanRunner(const TemplateRunPlan& plan, Platform& platform, Host& host, const StagingDirectory* staging = nullptr)
       : plan_(plan), platform_(platform), host_(host), staging_(staging) {}
 
   bool run() {
@@ -51,7 +51,7 @@ class PlanRunner {
       case PlanStep::Kind::WriteFile:
         return writeFile(step.text, step.bytes);
       case PlanStep::Kind::CopyFile:
-        copyFile(step.detail, step.text);
+        copyFile(step);
         return true;
       case PlanStep::Kind::EndWithError:
         return false;
@@ -59,38 +59,38 @@ class PlanRunner {
     return false;
   }
 
-  // Where a file of the project directory is written: at its path, or under its name in the
-  // staging directory.
-  std::string placeOf(const std::string& path) const {
-    if (staging_ == nullptr) return path;
-    std::string place;
-    place.reserve(staging_->size() + path.size() - plan_.projectDirectory.size());
-    place += *staging_;
-    place.append(path, plan_.projectDirectory.size());
-    return place;
-  }
+  // The name of a file of the project directory, as it is written into the staging directory.
+  std::string nameOf(const std::string& path) const { return path.substr(plan_.projectDirectory.size() + 1); }
 
   bool writeFile(const std::string& path, const TextPieces& bytes) {
     // A new file is written piece by piece; one that replaces another, from its whole text.
     const bool written = staging_ == nullptr ? platform_.writeFile(path, bytes.joined())
-                                             : platform_.writeNewFile(placeOf(path), bytes.pieces());
+                                             : platform_.writeNewFile(*staging_, nameOf(path), bytes.pieces());
     if (written) return true;
     host_.reportBesideLog(failureLine("write", path, platform_));
     return false;
   }
 
-  void copyFile(const std::string& from, const std::string& to) {
-    if (staging_ == nullptr ? platform_.copyFile(from, to) : platform_.copyNewFile(from, placeOf(to))) return;
+  bool copy(const PlanStep& step) {
+    const std::string& to = step.text;
+    if (staging_ == nullptr) return platform_.copyFile(step.detail, to);
+    // A file the batch read before is written from what it read.
+    if (step.copied) return platform_.writeNewCopy(*staging_, nameOf(to), *step.copied);
+    return platform_.copyNewFile(step.detail, *staging_, nameOf(to));
+  }
+
+  void copyFile(const PlanStep& step) {
+    if (copy(step)) return;
     // A copy that failed is reported, and the walk goes on with the next entry.
-    host_.reportBesideLog(failureLine("copy " + from + " to", to, platform_));
-    host_.appendLog(std::string(kErrorLinePrefix) + to);
+    host_.reportBesideLog(failureLine("copy " + step.detail + " to", step.text, platform_));
+    host_.appendLog(std::string(kErrorLinePrefix) + step.text);
     copyFailed_ = true;
   }
 
   const TemplateRunPlan& plan_;
   Platform& platform_;
   Host& host_;
-  const std::string* staging_;
+  const StagingDirectory* staging_;
   bool copyFailed_ = false;
   bool ended_ = false;
 };
@@ -101,7 +101,7 @@ bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host) {
   return PlanRunner(plan, platform, host).run();
 }
 
-bool CarryOutPlanInto(const TemplateRunPlan& plan, const std::string& staging, Platform& platform, Host& host) {
+bool CarryOutPlanInto(const TemplateRunPlan& plan, const StagingDirectory& staging, Platform& platform, Host& host) {
   PlanRunner runner(plan, platform, host, &staging);
   runner.run();
   return !runner.ended();

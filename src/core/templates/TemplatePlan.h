@@ -2,6 +2,7 @@
 // What one template run will do, decided before it does any of it: every log line, message,
 // directory and file, in order. A run is first planned (templates read, texts filled), then
 // carried out; so the files it will write, and their bytes, are known before the first is written.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +21,17 @@ struct PlanStep {
     Aside,           // text: a line beside the log (Host::reportBesideLog)
     ForceDirectory,  // text: the project directory, created with every missing parent
     WriteFile,       // text: the path; bytes: the bytes. When it fails the run ends with its error line
-    CopyFile,        // text: the target; detail: the template file. When it fails the run reports it and goes on
+    CopyFile,        // text: the target; detail: the template file; copied: the file as read before, or
+                     // nothing. When it fails the run reports it and goes on
     EndWithError,    // the run ends here with its error line (a template unreadable, a file too large)
   };
   Kind kind;
   std::string text;
   std::string detail;
   TextPieces bytes = {};
+  // A template file a batch read once for all its copies (Platform::readFileToCopy), written in
+  // place of copying it again where the file goes into a staging directory.
+  std::shared_ptr<const FileToCopy> copied = {};
 };
 
 struct TemplateRunPlan {
@@ -49,10 +54,10 @@ bool CarryOutPlan(const TemplateRunPlan& plan, Platform& platform, Host& host);
 // directory made beside it (Platform::createStagingDirectory), with the same log lines, messages
 // and reports as CarryOutPlan, each naming the file at its place in the project directory. Every
 // file of the plan must be directly in the project directory; each is written straight into the
-// staging directory under its name (Platform::writeNewFile, copyNewFile), and the project
-// directory itself is not created. True when the run went to its end (a failed copy, reported,
-// does not end it); false when it ended with its error line.
-bool CarryOutPlanInto(const TemplateRunPlan& plan, const std::string& staging, Platform& platform, Host& host);
+// staging directory under its name (Platform::writeNewFile, copyNewFile, writeNewCopy), and the
+// project directory itself is not created. True when the run went to its end (a failed copy,
+// reported, does not end it); false when it ended with its error line.
+bool CarryOutPlanInto(const TemplateRunPlan& plan, const StagingDirectory& staging, Platform& platform, Host& host);
 
 // The line reported beside the log when a file operation failed: "cannot <what> <path>", and the
 // system's reason after a colon where it gave one.

@@ -39,6 +39,7 @@ std::string fileNameIn(const std::string& path) { return path.substr(path.find_l
 // template cannot be read: the copy fails and says so).
 std::optional<std::string> generatedBy(const PlanStep& step, const Platform& platform) {
   if (step.kind == PlanStep::Kind::WriteFile) return step.bytes.joined();
+  if (step.copied) return step.copied->bytes;
   return platform.readFile(step.detail);
 }
 

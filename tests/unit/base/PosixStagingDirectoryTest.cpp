@@ -55,11 +55,11 @@ TEST_F(StagingDirectoryTest, FilledDirectoryTakesItsNameWholeAndReplacesNothing)
   const std::vector<std::string_view> pieces(parts.begin(), parts.end());
   std::string main;
   for (const std::string& part : parts) main += part;
-  EXPECT_TRUE(platform.writeNewFile((hidden / "Cam.cpp").string(), pieces));
+  EXPECT_TRUE(platform.writeNewFile(*staging, "Cam.cpp", pieces));
   const std::string_view again[] = {"again"};
-  EXPECT_FALSE(platform.writeNewFile((hidden / "Cam.cpp").string(), again));  // never over a file
+  EXPECT_FALSE(platform.writeNewFile(*staging, "Cam.cpp", again));  // never over a file
   write(root / "template.ico", "icon");
-  EXPECT_TRUE(platform.copyNewFile((root / "template.ico").string(), (hidden / "Cam.ico").string()));
+  EXPECT_TRUE(platform.copyNewFile((root / "template.ico").string(), *staging, "Cam.ico"));
 
   // Something at the name, an empty directory included, stays as it is.
   fs::create_directory(root / "Empty");
@@ -75,6 +75,34 @@ TEST_F(StagingDirectoryTest, FilledDirectoryTakesItsNameWholeAndReplacesNothing)
   EXPECT_FALSE(fs::exists(hidden));
   EXPECT_EQ(slurp(target / "Cam.cpp"), main);
   EXPECT_EQ(slurp(target / "Cam.ico"), "icon");
+}
+
+// A template file read once and written for each copy is the same copy as one made from the file:
+// its bytes and its permissions, whatever the process's file creation mask; never over a file.
+TEST_F(StagingDirectoryTest, CopyFromWhatWasReadKeepsBytesAndPermissions) {
+  write(root / "build.sh", std::string("#!/bin/sh\r\n\0exit 0\n", 19));
+  ASSERT_EQ(::chmod((root / "build.sh").c_str(), 0751), 0);
+  const std::optional<FileToCopy> read = platform.readFileToCopy((root / "build.sh").string());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_FALSE(platform.readFileToCopy((root / "missing").string()).has_value());
+  EXPECT_FALSE(platform.readFileToCopy(root.string()).has_value());  // a directory is not copied
+
+  const std::unique_ptr<StagingDirectory> staging = platform.createStagingDirectory((root / "Cam").string());
+  ASSERT_NE(staging, nullptr);
+  const mode_t mask = ::umask(077);
+  const bool first = platform.writeNewCopy(*staging, "build.sh", *read);
+  const bool copied = platform.copyNewFile((root / "build.sh").string(), *staging, "copied.sh");
+  ::umask(mask);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(copied);
+  EXPECT_FALSE(platform.writeNewCopy(*staging, "build.sh", *read));
+  for (const char* name : {"build.sh", "copied.sh"}) {
+    const fs::path copy = fs::path(staging->path()) / name;
+    EXPECT_EQ(slurp(copy), slurp(root / "build.sh")) << name;
+    struct stat status {};
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 07777, 0751u) << name;
+  }
 }
 
 // What a killed run left goes: its directory and the user's files in it. A directory a running run
