@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "base/Text.h"
 
@@ -94,6 +95,37 @@ std::string decodeAnsi(std::string bytes) {
     out.append(bytes, pos + 1, runEnd - pos - 1);
     pos = runEnd;
   }
+  return out;
+}
+
+void appendAnsi(std::string& out, std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t runEnd = asciiRunEnd(text, pos);
+    out.append(text, pos, runEnd - pos);
+    if (runEnd == text.size()) break;
+    char32_t code = 0;
+    const std::size_t length = decodeUtf8At(text, runEnd, code);
+    out += length == 0 ? '?' : byteOfCodePoint(code);
+    pos = runEnd + (length == 0 ? 1 : length);
+  }
+}
+
+std::string fillPlaceholdersInAnsi(std::string_view bytes, std::span<const PlaceholderValue> values) {
+  std::vector<std::string_view> placeholders;
+  placeholders.reserve(values.size());
+  std::size_t valuesSize = 0;
+  for (const PlaceholderValue& row : values) {
+    placeholders.push_back(row.placeholder);
+    valuesSize += row.value.size();
+  }
+  std::string out;
+  out.reserve(bytes.size() + valuesSize);
+  walkPlaceholders(
+      bytes, placeholders, [&](std::string_view part) { out += part; },
+      [&](std::size_t index, std::size_t restSize) {
+        checkGeneratedSize(out.size() + values[index].value.size() + restSize);
+        appendAnsi(out, values[index].value);
+      });
   return out;
 }
 

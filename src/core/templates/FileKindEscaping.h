@@ -53,8 +53,10 @@ class ValuesByFileKind {
 };
 
 // Fills a project-named file (`isProjectFile`) or another dialog file of that kind in one pass,
-// with the values escaped for it. In an MSBuild file, the part from <ProjectExtensions> on is
-// read by the IDE, not by MSBuild, and gets the values escaped as in other XML.
-std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile);
+// with the values escaped for it; the text comes and goes in the encoding given. In an MSBuild
+// file, the part from <ProjectExtensions> on is read by the IDE, not by MSBuild, and gets the
+// values escaped as in other XML.
+std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile,
+                            TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace vlm

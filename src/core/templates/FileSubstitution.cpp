@@ -2,10 +2,19 @@
 
 #include <vector>
 
+#include "base/CodePage.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 
 namespace vlm {
+namespace {
+
+std::string fillIn(TextEncoding encoding, std::string_view text, std::span<const PlaceholderValue> placeholders) {
+  return encoding == TextEncoding::AnsiBytes ? fillPlaceholdersInAnsi(text, placeholders)
+                                             : fillPlaceholders(text, placeholders);
+}
+
+}  // namespace
 
 std::string projectFileListEntry(const TemplateInfo& templateInfo, bool anyLocalAction,
                                  bool isDialog) {
@@ -48,7 +57,7 @@ std::string runApplication(const std::string& sdkRoot) {
   return joinPath(sdkRoot, nativePath(R"(Bin\PluginFormTest.exe)"));
 }
 
-std::string fillProjectFile(std::string_view text, const SubstitutionValues& values) {
+std::string fillProjectFile(std::string_view text, const SubstitutionValues& values, TextEncoding encoding) {
   const std::string frameworkType = "pf" + values.guiFramework;
   const std::string runApp = runApplication(values.sdkRoot);
   const std::string incpath = includePath(values.isDelphi, values.projectsVariableSet);
@@ -74,10 +83,10 @@ std::string fillProjectFile(std::string_view text, const SubstitutionValues& val
     placeholders.push_back({"{libpath}", libpath});
   }
   for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
-  return fillPlaceholders(text, placeholders);
+  return fillIn(encoding, text, placeholders);
 }
 
-std::string fillDialogFile(std::string_view text, const SubstitutionValues& values) {
+std::string fillDialogFile(std::string_view text, const SubstitutionValues& values, TextEncoding encoding) {
   const std::string frameworkType = "pf" + values.guiFramework;
   std::vector<PlaceholderValue> placeholders = {
       {"{serialnumber}", values.serialNumber},
@@ -87,7 +96,7 @@ std::string fillDialogFile(std::string_view text, const SubstitutionValues& valu
   };
   placeholders.reserve(placeholders.size() + values.dialogBlocks.size());
   for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
-  return fillPlaceholders(text, placeholders);
+  return fillIn(encoding, text, placeholders);
 }
 
 }  // namespace vlm

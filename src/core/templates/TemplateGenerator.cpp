@@ -85,9 +85,10 @@ class TemplateWalk {
   // a text that would grow too large).
   bool treatEntry(const std::string& name);
   bool writeMainSource(const std::string& name, const std::string& newName);
-  bool writeProjectFile(const std::string& name, const std::string& newName);
-  bool writeDialogFile(const std::string& name, const std::string& newName);
+  // A project-named file (`isProjectFile`) or another file of a dialog project, filled.
+  bool writeFilledFile(const std::string& name, const std::string& newName, bool isProjectFile);
   void copyEntry(const std::string& name);
+  // Writes what `transform` makes of the template file's bytes: the new file's bytes, in pieces.
   bool fillTextFile(const std::string& name, const std::string& newName,
                     const std::function<TextPieces(std::string)>& transform);
   SubstitutionValues substitutionValues() const;
@@ -204,31 +205,28 @@ std::string TemplateWalk::newNameOf(const std::string& name) {
 bool TemplateWalk::treatEntry(const std::string& name) {
   const std::string newName = newNameOf(name);
   if (isDialog_) {
-    if (isProjectNamed(name, info_)) return writeProjectFile(name, newName);
+    if (isProjectNamed(name, info_)) return writeFilledFile(name, newName, true);
     if (isSkippedDialogEntry(name)) return true;
-    return writeDialogFile(name, newName);
+    return writeFilledFile(name, newName, false);
   }
   if (isMainSource(name, info_)) return writeMainSource(name, newName);
-  if (isProjectNamed(name, info_)) return writeProjectFile(name, newName);
+  if (isProjectNamed(name, info_)) return writeFilledFile(name, newName, true);
   copyEntry(name);  // a byte copy keeps the template's name
   return true;
 }
 
 bool TemplateWalk::writeMainSource(const std::string& name, const std::string& newName) {
-  return fillTextFile(name, newName, [this](std::string text) {
-    return GenerateMainSourcePieces(std::move(text), context_.request, isDelphi_, context_.codeTemplates);
+  return fillTextFile(name, newName, [this](std::string bytes) {
+    return GenerateMainSourcePieces(decodeAnsi(std::move(bytes)), context_.request, isDelphi_, context_.codeTemplates)
+        .encodedAnsi();
   });
 }
 
-bool TemplateWalk::writeProjectFile(const std::string& name, const std::string& newName) {
-  return fillTextFile(name, newName, [this, &newName](std::string text) {
-    return TextPieces(fillForFileKind(text, values_, fileKindOf(newName, text), true));
-  });
-}
-
-bool TemplateWalk::writeDialogFile(const std::string& name, const std::string& newName) {
-  return fillTextFile(name, newName, [this, &newName](std::string text) {
-    return TextPieces(fillForFileKind(text, values_, fileKindOf(newName, text), false));
+bool TemplateWalk::writeFilledFile(const std::string& name, const std::string& newName, bool isProjectFile) {
+  // Filled in the code page's bytes: only the values are encoded, the template's bytes stay.
+  return fillTextFile(name, newName, [this, &newName, isProjectFile](std::string bytes) {
+    return TextPieces(
+        fillForFileKind(bytes, values_, fileKindOf(newName, bytes), isProjectFile, TextEncoding::AnsiBytes));
   });
 }
 
@@ -249,9 +247,9 @@ bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newN
   std::optional<std::string> bytes = readTemplate(name);
   if (!bytes) return false;
   try {
-    TextPieces text = transform(decodeAnsi(std::move(*bytes)));
+    TextPieces text = transform(std::move(*bytes));
     checkGeneratedSize(text.size());
-    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, std::move(text).encodedAnsi()});
+    plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, std::move(text)});
   } catch (const GeneratedTextTooLarge& tooLarge) {
     plan_.refusal = "cannot write " + target + ": " + tooLarge.what() + "; nothing is written";
     return false;

@@ -48,6 +48,37 @@ TEST(CodePage, ACharacterAnywhereInALongAsciiRunIsConverted) {
   }
 }
 
+// Filling the code page's bytes gives the bytes that decoding, filling and encoding give: the
+// template's bytes, all 256 of them, stay, and each value is encoded (a character outside the code
+// page, and a byte that is no UTF-8, as "?"). A placeholder's value is never scanned again.
+TEST(CodePage, FillingTheBytesEqualsFillingTheDecodedText) {
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  const std::string templates[] = {
+      everyByte + "{name}" + everyByte + "{serial}{name}",
+      "\xE4{name}\x80{serial}\xFF",
+      "{nam{name}}{serial",
+      "no placeholder \x93here\x94",
+  };
+  const std::string values[][2] = {
+      {"Cam", "S1"},
+      {"K\u00E4mera \u20AC", "\u2192{name}"},
+      {"\U0001F600", "x\xFFy"},
+      {"", "\u00FC" + std::string(40, 'a') + "\u00DF"},
+  };
+  for (const std::string& bytes : templates) {
+    for (const auto& pair : values) {
+      const PlaceholderValue placeholders[] = {{"{name}", pair[0]}, {"{serial}", pair[1]}};
+      EXPECT_EQ(fillPlaceholdersInAnsi(bytes, placeholders),
+                encodeAnsi(fillPlaceholders(decodeAnsi(bytes), placeholders)))
+          << bytes << " / " << pair[0] << " / " << pair[1];
+    }
+  }
+  std::string appended = "head:";
+  appendAnsi(appended, "\u00C4 \u2192 x");
+  EXPECT_EQ(appended, "head:\xC4 ? x");
+}
+
 TEST(Text, CountsUtf16CodeUnits) {
   EXPECT_EQ(utf16Length("Cam"), 3u);
   EXPECT_EQ(utf16Length("K\u00E4se"), 4u);
