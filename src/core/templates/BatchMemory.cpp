@@ -8,11 +8,11 @@ const std::vector<std::string>& TemplateCache::listDirectory(const Platform& pla
   return listing->second;
 }
 
-std::optional<std::string> TemplateCache::readFile(const Platform& platform, const std::string& path) {
-  if (const auto file = files_.find(path); file != files_.end()) return file->second;
+const std::string* TemplateCache::readFile(const Platform& platform, const std::string& path) {
+  if (const auto file = files_.find(path); file != files_.end()) return &file->second;
   std::optional<std::string> bytes = platform.readFile(path);
-  if (bytes) files_.emplace(path, *bytes);
-  return bytes;
+  if (!bytes) return nullptr;
+  return &files_.emplace(path, std::move(*bytes)).first->second;
 }
 
 std::shared_ptr<const FileToCopy> TemplateCache::readFileToCopy(const Platform& platform, const std::string& path) {

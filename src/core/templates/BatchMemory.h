@@ -17,8 +17,9 @@ class TemplateCache {
  public:
   // Platform::listDirectory, the first time for each directory.
   const std::vector<std::string>& listDirectory(const Platform& platform, const std::string& path);
-  // Platform::readFile, the first time it succeeds for each file.
-  std::optional<std::string> readFile(const Platform& platform, const std::string& path);
+  // Platform::readFile, the first time it succeeds for each file: the bytes, which the cache
+  // keeps, or nothing.
+  const std::string* readFile(const Platform& platform, const std::string& path);
   // Platform::readFileToCopy, the first time it succeeds for each file; nothing when it fails.
   std::shared_ptr<const FileToCopy> readFileToCopy(const Platform& platform, const std::string& path);
 

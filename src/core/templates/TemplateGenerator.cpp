@@ -90,14 +90,13 @@ class TemplateWalk {
   void copyEntry(const std::string& name);
   // Writes what `transform` makes of the template file's bytes: the new file's bytes, in pieces.
   bool fillTextFile(const std::string& name, const std::string& newName,
-                    const std::function<TextPieces(std::string)>& transform);
+                    const std::function<TextPieces(std::string_view)>& transform);
   SubstitutionValues substitutionValues() const;
   std::vector<DialogBlock> dialogBlocks() const;
   std::string chooseProjectGuid(const std::vector<std::string>& entries);
-  // The bytes of a template file, read once: the GUID's choice reads the project files first.
-  std::optional<std::string> readTemplate(const std::string& name);
-  // The bytes of a template file from the system, or from what the batch read already.
-  std::optional<std::string> readTemplateFile(const std::string& name) const;
+  // The bytes of a template file, read once (the GUID's choice reads the project files first),
+  // from the system or from what the batch read already; nothing when it cannot be read.
+  const std::string* readTemplate(const std::string& name);
 
   const GenerationContext& context_;
   const TemplateInfo& info_;
@@ -111,7 +110,7 @@ class TemplateWalk {
   std::string projectNameInUse_;
   std::string projectGuid_;  // one per generated project, the same in all its files
   ValuesByFileKind values_;  // what the project and dialog files are filled with, made once
-  std::map<std::string, std::string> templatesRead_;  // read while choosing the GUID, not yet used
+  std::map<std::string, std::string> templatesRead_;  // read by this walk, outside a batch
 };
 
 TemplateRunPlan TemplateWalk::run() {
@@ -159,10 +158,8 @@ std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entr
     // The GUID lives in the project file itself, never in a per-user file.
     if (!isProjectNamed(name, info_) || containsIgnoreAsciiCase(name, kUserConfigMarker)) continue;
     // Only a file whose template places the GUID can hold one (not the main source, say).
-    std::optional<std::string> read = readTemplateFile(name);
-    if (!read) continue;
-    const std::string* templateText = &(templatesRead_[name] = std::move(*read));
-    if (templateText->find(kProjectGuidPlaceholder) == std::string::npos) continue;
+    const std::string* templateText = readTemplate(name);
+    if (templateText == nullptr || templateText->find(kProjectGuidPlaceholder) == std::string::npos) continue;
     const std::string target = joinPath(plan_.projectDirectory, projectNameInUse_ + name.substr(name.find('.')));
     const std::optional<std::string> existing = platform.readFile(target);
     if (!existing) continue;
@@ -171,18 +168,13 @@ std::string TemplateWalk::chooseProjectGuid(const std::vector<std::string>& entr
   return guidChoice_.fallback;
 }
 
-std::optional<std::string> TemplateWalk::readTemplate(const std::string& name) {
-  const auto read = templatesRead_.find(name);
-  if (read == templatesRead_.end()) return readTemplateFile(name);
-  std::string bytes = std::move(read->second);
-  templatesRead_.erase(read);
-  return bytes;
-}
-
-std::optional<std::string> TemplateWalk::readTemplateFile(const std::string& name) const {
+const std::string* TemplateWalk::readTemplate(const std::string& name) {
   const std::string path = joinPath(templateDir_, name);
   if (context_.batch) return context_.batch->templates.readFile(context_.platform, path);
-  return context_.platform.readFile(path);
+  if (const auto read = templatesRead_.find(name); read != templatesRead_.end()) return &read->second;
+  std::optional<std::string> bytes = context_.platform.readFile(path);
+  if (!bytes) return nullptr;
+  return &templatesRead_.emplace(name, std::move(*bytes)).first->second;
 }
 
 std::string TemplateWalk::newNameOf(const std::string& name) {
@@ -216,15 +208,16 @@ bool TemplateWalk::treatEntry(const std::string& name) {
 }
 
 bool TemplateWalk::writeMainSource(const std::string& name, const std::string& newName) {
-  return fillTextFile(name, newName, [this](std::string bytes) {
-    return GenerateMainSourcePieces(decodeAnsi(std::move(bytes)), context_.request, isDelphi_, context_.codeTemplates)
+  return fillTextFile(name, newName, [this](std::string_view bytes) {
+    return GenerateMainSourcePieces(decodeAnsi(std::string(bytes)), context_.request, isDelphi_,
+                                    context_.codeTemplates)
         .encodedAnsi();
   });
 }
 
 bool TemplateWalk::writeFilledFile(const std::string& name, const std::string& newName, bool isProjectFile) {
   // Filled in the code page's bytes: only the values are encoded, the template's bytes stay.
-  return fillTextFile(name, newName, [this, &newName, isProjectFile](std::string bytes) {
+  return fillTextFile(name, newName, [this, &newName, isProjectFile](std::string_view bytes) {
     return TextPieces(
         fillForFileKind(bytes, values_, fileKindOf(newName, bytes), isProjectFile, TextEncoding::AnsiBytes));
   });
@@ -241,13 +234,13 @@ void TemplateWalk::copyEntry(const std::string& name) {
 }
 
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,
-                                const std::function<TextPieces(std::string)>& transform) {
+                                const std::function<TextPieces(std::string_view)>& transform) {
   const std::string target = joinPath(plan_.projectDirectory, newName);
   recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
-  std::optional<std::string> bytes = readTemplate(name);
-  if (!bytes) return false;
+  const std::string* bytes = readTemplate(name);
+  if (bytes == nullptr) return false;
   try {
-    TextPieces text = transform(std::move(*bytes));
+    TextPieces text = transform(*bytes);
     checkGeneratedSize(text.size());
     plan_.steps.push_back({PlanStep::Kind::WriteFile, target, {}, std::move(text)});
   } catch (const GeneratedTextTooLarge& tooLarge) {
