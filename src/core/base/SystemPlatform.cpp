@@ -35,6 +35,12 @@ std::string askProgramDirectory() {
   return program.parent_path().string();
 }
 
+std::optional<std::string> askComputerName() {
+  char buffer[256] = {};
+  if (gethostname(buffer, sizeof buffer - 1) != 0) return std::nullopt;
+  return std::string(buffer);
+}
+
 std::optional<std::string> askUserName() {
   const passwd* entry = getpwuid(geteuid());
   if (entry == nullptr || entry->pw_name == nullptr) return std::nullopt;
@@ -49,9 +55,8 @@ std::string SystemPlatform::programDirectory() const {
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
-  char buffer[256] = {};
-  if (gethostname(buffer, sizeof buffer - 1) != 0) return std::nullopt;
-  return std::string(buffer);
+  if (!computerName_) computerName_ = askComputerName();
+  return *computerName_;
 }
 
 std::optional<std::string> SystemPlatform::userName() const {

@@ -41,9 +41,10 @@ class SystemPlatform final : public Platform {
  private:
   // The system's words for the last failed write or directory creation.
   std::string lastFailure_;
-  // Asked of the system once: neither changes while the program runs, and finding the user's
-  // name can mean reading the user database.
+  // Asked of the system once: none changes while the program runs, finding the user's name can
+  // mean reading the user database, and a batch asks for the names once for each project.
   mutable std::optional<std::string> programDirectory_;
+  mutable std::optional<std::optional<std::string>> computerName_;
   mutable std::optional<std::optional<std::string>> userName_;
 };
 

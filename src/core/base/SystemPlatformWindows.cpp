@@ -52,6 +52,13 @@ std::string askProgramDirectory() {
   return narrow(path);
 }
 
+std::optional<std::string> askComputerName() {
+  wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!GetComputerNameW(buffer, &size)) return std::nullopt;
+  return narrow(std::wstring_view(buffer, size));
+}
+
 std::optional<std::string> askUserName() {
   wchar_t buffer[UNLEN + 1] = {};
   DWORD size = UNLEN + 1;
@@ -67,10 +74,8 @@ std::string SystemPlatform::programDirectory() const {
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
-  wchar_t buffer[MAX_COMPUTERNAME_LENGTH + 1] = {};
-  DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
-  if (!GetComputerNameW(buffer, &size)) return std::nullopt;
-  return narrow(std::wstring_view(buffer, size));
+  if (!computerName_) computerName_ = askComputerName();
+  return *computerName_;
 }
 
 std::optional<std::string> SystemPlatform::userName() const {

@@ -46,11 +46,22 @@ bool isSkippedDialogEntry(std::string_view name) {
   return name.size() >= 4 && name.substr(name.size() - 4) == ".scc";
 }
 
+// The log line of a file the run creates.
+std::string creatingFileLine(const std::string& target) {
+  std::string line;
+  line.reserve(kCreatingFilePrefix.size() + target.size());
+  line += kCreatingFilePrefix;
+  line += target;
+  return line;
+}
+
 // Turns what a planning walk says to its host into steps of the plan.
 class StepRecorder final : public Host {
  public:
   explicit StepRecorder(std::vector<PlanStep>& steps) : steps_(steps) {}
-  void appendLog(const std::string& line) override { steps_.push_back({PlanStep::Kind::LogLine, line, {}}); }
+  void appendLog(const std::string& line) override { log(line); }
+  // appendLog of a line made for it, which the step takes over.
+  void log(std::string line) { steps_.push_back({PlanStep::Kind::LogLine, std::move(line), {}}); }
   void showMessage(const std::string& text, const std::string& caption) override {
     steps_.push_back({PlanStep::Kind::Message, text, caption});
   }
@@ -225,7 +236,7 @@ bool TemplateWalk::writeFilledFile(const std::string& name, const std::string& n
 
 void TemplateWalk::copyEntry(const std::string& name) {
   const std::string target = joinPath(plan_.projectDirectory, name);
-  recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
+  recorder_.log(creatingFileLine(target));
   std::string from = joinPath(templateDir_, name);
   // A batch copies each template file from what it read once.
   std::shared_ptr<const FileToCopy> copied;
@@ -236,7 +247,7 @@ void TemplateWalk::copyEntry(const std::string& name) {
 bool TemplateWalk::fillTextFile(const std::string& name, const std::string& newName,
                                 const std::function<TextPieces(std::string_view)>& transform) {
   const std::string target = joinPath(plan_.projectDirectory, newName);
-  recorder_.appendLog(std::string(kCreatingFilePrefix) + target);
+  recorder_.log(creatingFileLine(target));
   const std::string* bytes = readTemplate(name);
   if (bytes == nullptr) return false;
   try {
