@@ -6,6 +6,7 @@
 #include "base/StagingFileName.h"
 #include "codegen/CodeTemplates.h"
 #include "support/FakePlatform.h"
+#include "templates/BatchMemory.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
@@ -69,6 +70,38 @@ TEST_F(NewProjectDirectoryTest, AppearsWithTheFilesAndLogOfAFileByFileRun) {
   EXPECT_EQ(host.log, perFileHost.log);
   EXPECT_TRUE(host.besideLog.empty());
   EXPECT_TRUE(platform.holdRequests.empty());  // nobody else can write into a directory not yet there
+}
+
+// A batch writes each copy from the template file it read once: the same files and log as a run
+// of its own, a later project of the batch gets what was read even when the file changed since,
+// and a template that cannot be read fails its copy as it would alone.
+TEST_F(NewProjectDirectoryTest, ABatchCopiesTheTemplateItReadOnce) {
+  const std::string actions = fakePath(kSdk + "/" + info().templateSubdir + "/PluginActions.cpp");
+  const std::string second = fakePath(kParent + "/Cam2");
+  for (const bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "unreadable" : "readable");
+    test::FakePlatform alone = platform;
+    test::FakePlatform batched = platform;
+    if (unreadable) {
+      alone.unreadable.insert(actions);
+      batched.unreadable.insert(actions);
+    }
+    test::RecordingHost aloneHost, firstHost, secondHost;
+    BatchMemory batch;
+    generate(alone, aloneHost);
+    generate(batched, firstHost, kOut, &batch);
+    batched.addFile(actions, "changed while the batch runs");
+    generate(batched, secondHost, second, &batch);
+
+    EXPECT_EQ(batched.filesBelow(kOut), alone.filesBelow(kOut));
+    for (const std::string& file : alone.filesBelow(kOut)) EXPECT_EQ(batched.file(file), alone.file(file)) << file;
+    EXPECT_EQ(firstHost.log, aloneHost.log);
+    EXPECT_EQ(firstHost.besideLog, aloneHost.besideLog);
+    EXPECT_EQ(aloneHost.besideLog.size(), unreadable ? 1u : 0u);
+    if (!unreadable) {
+      EXPECT_EQ(batched.file(fakePath(second + "/PluginActions.cpp")), "actions");
+    }
+  }
 }
 
 // A run that fails part-way leaves no project directory (or the one that appeared meanwhile, as it
