@@ -1,7 +1,8 @@
 #include "templates/NewProjectDirectory.h"
 
+#include <algorithm>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "base/Paths.h"
 #include "base/StagingFileName.h"
@@ -13,16 +14,19 @@ namespace {
 // Whether every file the plan writes is directly in the project directory, and written once.
 bool writesEachFileOnceDirectlyInside(const TemplateRunPlan& plan) {
   const std::string& directory = plan.projectDirectory;
-  std::set<std::string_view> written;
+  std::vector<std::string_view> written;
+  written.reserve(plan.steps.size());
   for (const PlanStep& step : plan.steps) {
     if (step.kind != PlanStep::Kind::WriteFile && step.kind != PlanStep::Kind::CopyFile) continue;
     const std::string& path = step.text;
     const bool inside = path.size() > directory.size() + 1 && path.starts_with(directory) &&
                         path[directory.size()] == kPathSeparator &&
                         path.find(kPathSeparator, directory.size() + 1) == std::string::npos;
-    if (!inside || !written.insert(path).second) return false;
+    if (!inside) return false;
+    written.push_back(path);
   }
-  return true;
+  std::sort(written.begin(), written.end());
+  return std::adjacent_find(written.begin(), written.end()) == written.end();
 }
 
 }  // namespace

@@ -72,6 +72,21 @@ TEST_F(NewProjectDirectoryTest, AppearsWithTheFilesAndLogOfAFileByFileRun) {
   EXPECT_TRUE(platform.holdRequests.empty());  // nobody else can write into a directory not yet there
 }
 
+// Two template files that become one project file (their names differ in case only) are written
+// file by file, the later over the earlier, as a run into an existing directory writes them.
+TEST_F(NewProjectDirectoryTest, AFileWrittenTwiceIsWrittenFileByFile) {
+  for (test::FakePlatform* each : {&platform, &perFile}) {
+    each->addFile(fakePath(kSdk + "/" + info().templateSubdir + "/VLMPLUGINVC7_1.vcproj"), "Later=\"{projectname}\"");
+  }
+  test::RecordingHost perFileHost;
+  generate(platform, host);
+  generate(perFile, perFileHost);
+  EXPECT_EQ(platform.files, perFile.files);
+  EXPECT_EQ(host.log, perFileHost.log);
+  EXPECT_TRUE(host.besideLog.empty());
+  EXPECT_TRUE(stagingNamesInParent().empty());
+}
+
 // A batch writes each copy from the template file it read once: the same files and log as a run
 // of its own, a later project of the batch gets what was read even when the file changed since,
 // and a template that cannot be read fails its copy as it would alone.
