@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "base/Text.h"
 
@@ -111,22 +110,7 @@ void appendAnsi(std::string& out, std::string_view text) {
 }
 
 std::string fillPlaceholdersInAnsi(std::string_view bytes, std::span<const PlaceholderValue> values) {
-  std::vector<std::string_view> placeholders;
-  placeholders.reserve(values.size());
-  std::size_t valuesSize = 0;
-  for (const PlaceholderValue& row : values) {
-    placeholders.push_back(row.placeholder);
-    valuesSize += row.value.size();
-  }
-  std::string out;
-  out.reserve(bytes.size() + valuesSize);
-  walkPlaceholders(
-      bytes, placeholders, [&](std::string_view part) { out += part; },
-      [&](std::size_t index, std::size_t restSize) {
-        checkGeneratedSize(out.size() + values[index].value.size() + restSize);
-        appendAnsi(out, values[index].value);
-      });
-  return out;
+  return fillPlaceholdersWith(bytes, values, appendAnsi);
 }
 
 // Every character takes one byte in the code page and at least one in UTF-8, so the text is

@@ -121,6 +121,11 @@ void walkPlaceholders(std::string_view text, std::span<const std::string_view> p
 }
 
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values) {
+  return fillPlaceholdersWith(text, values, [](std::string& out, std::string_view value) { out += value; });
+}
+
+std::string fillPlaceholdersWith(std::string_view text, std::span<const PlaceholderValue> values,
+                                 void (*appendValue)(std::string& out, std::string_view value)) {
   std::vector<std::string_view> placeholders;
   placeholders.reserve(values.size());
   // Room for every value once: a value of a few hundred kilobytes then goes in without the text
@@ -136,7 +141,7 @@ std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderV
       text, placeholders, [&](std::string_view part) { out += part; },
       [&](std::size_t index, std::size_t restSize) {
         checkGeneratedSize(out.size() + values[index].value.size() + restSize);
-        out += values[index].value;
+        appendValue(out, values[index].value);
       });
   return out;
 }

@@ -65,6 +65,11 @@ struct PlaceholderValue {
 std::string fillPlaceholders(std::string_view text, std::span<const PlaceholderValue> values);
 std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values);
 
+// fillPlaceholders with each value put in its place by `appendValue` (in an encoding of its own,
+// say), which appends it to the text made so far.
+std::string fillPlaceholdersWith(std::string_view text, std::span<const PlaceholderValue> values,
+                                 void (*appendValue)(std::string& out, std::string_view value));
+
 // The one pass under fillPlaceholders: onText(part) for each stretch of text between
 // placeholders, onPlaceholder(index, restSize) for each placeholder found (its index in
 // `placeholders`, and the size of the text after it), left to right.
