@@ -230,12 +230,18 @@ OpenFile openCopySource(const std::string& from, struct stat& status, std::strin
   return OpenFile(source.release());
 }
 
-// What fills a copy of `source`: its bytes, and the permissions of the original, whatever the
-// process's file creation mask.
-std::function<bool(int)> copyOf(const OpenFile& source, const struct stat& status) {
-  return [&source, &status](int descriptor) {
-    return ::fchmod(descriptor, status.st_mode & 07777) == 0 && copyAll(source.get(), descriptor, status.st_size);
+// A fill of a copy: the file gets exactly the original's permissions, whatever the process's file
+// creation mask, then `bytes` fills it.
+std::function<bool(int)> copyFill(mode_t permissions, std::function<bool(int)> bytes) {
+  return [permissions, bytes = std::move(bytes)](int descriptor) {
+    return ::fchmod(descriptor, permissions) == 0 && bytes(descriptor);
   };
+}
+
+// What fills a copy of `source`: its bytes and its permissions.
+std::function<bool(int)> copyOf(const OpenFile& source, const struct stat& status) {
+  return copyFill(status.st_mode & 07777,
+                  [&source, &status](int descriptor) { return copyAll(source.get(), descriptor, status.st_size); });
 }
 
 // Where a file of a staging directory is created: a name in the directory that `directory`
@@ -513,9 +519,9 @@ std::optional<FileToCopy> SystemPlatform::readFileToCopy(const std::string& path
 
 bool SystemPlatform::writeNewCopy(const StagingDirectory& staging, const std::string& name, const FileToCopy& file) {
   const auto permissions = static_cast<mode_t>(file.permissions);
-  return writeDirectly(placeIn(staging, name), permissions, [&file, permissions](int descriptor) {
-    return ::fchmod(descriptor, permissions) == 0 && writeAll(descriptor, file.bytes);
-  }, lastFailure_);
+  return writeDirectly(placeIn(staging, name), permissions,
+                       copyFill(permissions, [&file](int descriptor) { return writeAll(descriptor, file.bytes); }),
+                       lastFailure_);
 }
 
 bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {

@@ -36,8 +36,8 @@ std::string escapeCppFileValue(std::string_view value) {
   return out;
 }
 
-std::string fill(std::string_view text, const SubstitutionValues& values, bool isProjectFile, TextEncoding encoding) {
-  return isProjectFile ? fillProjectFile(text, values, encoding) : fillDialogFile(text, values, encoding);
+std::string fill(std::string_view bytes, const SubstitutionValues& values, bool isProjectFile) {
+  return isProjectFile ? fillProjectFile(bytes, values) : fillDialogFile(bytes, values);
 }
 
 }  // namespace
@@ -121,17 +121,14 @@ std::string ValuesByFileKind::filled(FileKind kind, const std::function<std::str
   return fill(values_);
 }
 
-std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile,
-                            TextEncoding encoding) {
-  auto fillPart = [isProjectFile, encoding](std::string_view part) {
-    return [part, isProjectFile, encoding](const SubstitutionValues& escaped) {
-      return fill(part, escaped, isProjectFile, encoding);
-    };
+std::string fillForFileKind(std::string_view bytes, ValuesByFileKind& values, FileKind kind, bool isProjectFile) {
+  auto fillPart = [isProjectFile](std::string_view part) {
+    return [part, isProjectFile](const SubstitutionValues& escaped) { return fill(part, escaped, isProjectFile); };
   };
-  if (kind != FileKind::MsBuild) return values.filled(kind, fillPart(text));
-  const std::size_t extensions = std::min(text.find(kProjectExtensions), text.size());
-  return values.filled(FileKind::MsBuild, fillPart(text.substr(0, extensions))) +
-         values.filled(FileKind::Xml, fillPart(text.substr(extensions)));
+  if (kind != FileKind::MsBuild) return values.filled(kind, fillPart(bytes));
+  const std::size_t extensions = std::min(bytes.find(kProjectExtensions), bytes.size());
+  return values.filled(FileKind::MsBuild, fillPart(bytes.substr(0, extensions))) +
+         values.filled(FileKind::Xml, fillPart(bytes.substr(extensions)));
 }
 
 }  // namespace vlm

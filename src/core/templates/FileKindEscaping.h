@@ -52,11 +52,10 @@ class ValuesByFileKind {
   std::map<FileKind, std::array<std::string, kEscapedTextCount>> escaped_;  // the texts each kind takes
 };
 
-// Fills a project-named file (`isProjectFile`) or another dialog file of that kind in one pass,
-// with the values escaped for it; the text comes and goes in the encoding given. In an MSBuild
-// file, the part from <ProjectExtensions> on is read by the IDE, not by MSBuild, and gets the
-// values escaped as in other XML.
-std::string fillForFileKind(std::string_view text, ValuesByFileKind& values, FileKind kind, bool isProjectFile,
-                            TextEncoding encoding = TextEncoding::Utf8);
+// Fills the code page bytes of a project-named file (`isProjectFile`) or of another dialog file of
+// that kind in one pass, with the values escaped for it (fillProjectFile, fillDialogFile). In an
+// MSBuild file, the part from <ProjectExtensions> on is read by the IDE, not by MSBuild, and gets
+// the values escaped as in other XML.
+std::string fillForFileKind(std::string_view bytes, ValuesByFileKind& values, FileKind kind, bool isProjectFile);
 
 }  // namespace vlm

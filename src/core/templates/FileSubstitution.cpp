@@ -7,14 +7,6 @@
 #include "base/Text.h"
 
 namespace vlm {
-namespace {
-
-std::string fillIn(TextEncoding encoding, std::string_view text, std::span<const PlaceholderValue> placeholders) {
-  return encoding == TextEncoding::AnsiBytes ? fillPlaceholdersInAnsi(text, placeholders)
-                                             : fillPlaceholders(text, placeholders);
-}
-
-}  // namespace
 
 std::string projectFileListEntry(const TemplateInfo& templateInfo, bool anyLocalAction,
                                  bool isDialog) {
@@ -57,7 +49,7 @@ std::string runApplication(const std::string& sdkRoot) {
   return joinPath(sdkRoot, nativePath(R"(Bin\PluginFormTest.exe)"));
 }
 
-std::string fillProjectFile(std::string_view text, const SubstitutionValues& values, TextEncoding encoding) {
+std::string fillProjectFile(std::string_view bytes, const SubstitutionValues& values) {
   const std::string frameworkType = "pf" + values.guiFramework;
   const std::string runApp = runApplication(values.sdkRoot);
   const std::string incpath = includePath(values.isDelphi, values.projectsVariableSet);
@@ -83,10 +75,10 @@ std::string fillProjectFile(std::string_view text, const SubstitutionValues& val
     placeholders.push_back({"{libpath}", libpath});
   }
   for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
-  return fillIn(encoding, text, placeholders);
+  return fillPlaceholdersInAnsi(bytes, placeholders);
 }
 
-std::string fillDialogFile(std::string_view text, const SubstitutionValues& values, TextEncoding encoding) {
+std::string fillDialogFile(std::string_view bytes, const SubstitutionValues& values) {
   const std::string frameworkType = "pf" + values.guiFramework;
   std::vector<PlaceholderValue> placeholders = {
       {"{serialnumber}", values.serialNumber},
@@ -96,7 +88,7 @@ std::string fillDialogFile(std::string_view text, const SubstitutionValues& valu
   };
   placeholders.reserve(placeholders.size() + values.dialogBlocks.size());
   for (const DialogBlock& block : values.dialogBlocks) placeholders.push_back({block.placeholder, block.text});
-  return fillIn(encoding, text, placeholders);
+  return fillPlaceholdersInAnsi(bytes, placeholders);
 }
 
 }  // namespace vlm

@@ -31,19 +31,15 @@ struct SubstitutionValues {
 // The project GUID of project files.
 inline constexpr std::string_view kProjectGuidPlaceholder = "{projectguid}";
 
-// How a template's text comes to the fill and leaves it: as UTF-8 text, or as the bytes of the
-// code page in which template files are read and written (CodePage.h), filled without decoding.
-enum class TextEncoding { Utf8, AnsiBytes };
-
-// Each fills every placeholder of its kind of file in one pass over the template's text: a value
-// is inserted once and never scanned again, so a value holding the text of a placeholder arrives
-// as typed. The values are taken as they are (FileKindEscaping escapes them for the file), and
-// encoded for the code page when the text is bytes of it. Every file of a dialog project gets the
-// dialog blocks besides (its resource script is project-named).
-std::string fillProjectFile(std::string_view text, const SubstitutionValues& values,
-                            TextEncoding encoding = TextEncoding::Utf8);
-std::string fillDialogFile(std::string_view text, const SubstitutionValues& values,
-                           TextEncoding encoding = TextEncoding::Utf8);
+// Each fills every placeholder of its kind of file in one pass over the template's bytes, in the
+// code page in which template files are read and written (CodePage.h), and returns the filled
+// file's bytes: the template's bytes stay as they are (fillPlaceholdersInAnsi), and a value is
+// inserted once, encoded for the code page, and never scanned again, so a value holding the text
+// of a placeholder arrives as typed. The values are taken as they are otherwise (FileKindEscaping
+// escapes them for the file). Every file of a dialog project gets the dialog blocks besides (its
+// resource script is project-named).
+std::string fillProjectFile(std::string_view bytes, const SubstitutionValues& values);
+std::string fillDialogFile(std::string_view bytes, const SubstitutionValues& values);
 
 // The entry that names PluginActions.cpp in a C++ project file, or empty.
 std::string projectFileListEntry(const TemplateInfo& templateInfo, bool anyLocalAction, bool isDialog);

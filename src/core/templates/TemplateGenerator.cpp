@@ -230,7 +230,7 @@ bool TemplateWalk::writeFilledFile(const std::string& name, const std::string& n
   // Filled in the code page's bytes: only the values are encoded, the template's bytes stay.
   return fillTextFile(name, newName, [this, &newName, isProjectFile](std::string_view bytes) {
     return TextPieces(
-        fillForFileKind(bytes, values_, fileKindOf(newName, bytes), isProjectFile, TextEncoding::AnsiBytes));
+        fillForFileKind(bytes, values_, fileKindOf(newName, bytes), isProjectFile));
   });
 }
 
