@@ -2,7 +2,8 @@
 // right, no overlaps, inserted text not searched again); the one-pass fill of several
 // placeholders against its definition (one scan of the template's text, each value inserted
 // once and never scanned again); and the project and dialog file fillers with any values, which
-// may hold placeholders themselves, against the same definition.
+// may hold placeholders themselves, against the same definition. Those fillers work on the code
+// page's bytes: the template's bytes stay as they are and each value goes in encoded.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "base/CodePage.h"
 #include "base/Text.h"
 #include "templates/CompilerTargets.h"
 #include "templates/FileSubstitution.h"
@@ -53,6 +55,11 @@ std::string filledByDefinition(const std::string& text, const Pairs& pairs) {
     }
   }
   return out;
+}
+
+Pairs withValuesInAnsi(Pairs pairs) {
+  for (auto& pair : pairs) pair.second = vlm::encodeAnsi(pair.second);
+  return pairs;
 }
 
 std::vector<vlm::PlaceholderValue> asPlaceholderValues(const Pairs& pairs) {
@@ -118,11 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                                values.isDialog));
     projectPairs.emplace_back("{libpath}", vlm::libraryPath(values.templateInfo, values.projectsVariableSet));
   }
-  VLM_FUZZ_CHECK(project == filledByDefinition(text, projectPairs));
-  VLM_FUZZ_CHECK(dialog == filledByDefinition(text, {{"{serialnumber}", values.serialNumber},
-                                                     {"{projectname}", values.projectNameInUse},
-                                                     {"{frameworkType}", "pf" + values.guiFramework},
-                                                     {"{pluginname}", values.projectNameInUse}}));
+  VLM_FUZZ_CHECK(project == filledByDefinition(text, withValuesInAnsi(projectPairs)));
+  VLM_FUZZ_CHECK(dialog == filledByDefinition(text, withValuesInAnsi({{"{serialnumber}", values.serialNumber},
+                                                                      {"{projectname}", values.projectNameInUse},
+                                                                      {"{frameworkType}", "pf" + values.guiFramework},
+                                                                      {"{pluginname}", values.projectNameInUse}})));
   // A text without braces has no placeholder to fill.
   if (text.find_first_of("{}") == std::string::npos) {
     VLM_FUZZ_CHECK(project == text);
