@@ -47,7 +47,8 @@ int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Cli
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);
-  RequestBatchDriver driver(request, platform, host, codeTemplates);
+  // The projects are written on worker threads while the next ones are planned.
+  RequestBatchDriver driver(request, platform, host, codeTemplates, ProjectWriteQueue::workersForThisMachine());
   RunBatchMode(root, driver);
   return host.failed() ? 1 : 0;
 }

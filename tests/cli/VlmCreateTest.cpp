@@ -159,11 +159,19 @@ TEST(VlmCreateAll, WritesTheTwentyProjectsFromTheBundledSdk) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string base = root.path().string();
+  // The projects are written side by side, and logged one after the other: each file's line
+  // follows the line of its own project's directory.
   std::vector<std::string> directories;
+  std::size_t files = 0;
   std::istringstream log(result.out);
   for (std::string line; std::getline(log, line);) {
     if (line.rfind("Creating directory ", 0) == 0) directories.push_back(line.substr(19));
+    if (line.rfind("Creating file ", 0) != 0) continue;
+    ++files;
+    ASSERT_FALSE(directories.empty()) << line;
+    EXPECT_EQ(std::filesystem::path(line.substr(14)).parent_path(), std::filesystem::path(directories.back())) << line;
   }
+  EXPECT_EQ(files, 142u);
   const std::vector<std::string> sets = {"Plugins/SingleStream", "Dialogs", "Plugins/DualStream",
                                          "Plugins/SingleStreamActions", "Plugins/DualStreamActions"};
   const std::vector<std::vector<std::string>> keys = {

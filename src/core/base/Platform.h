@@ -43,6 +43,11 @@ struct FileToCopy {
   unsigned permissions = 0;
 };
 
+// The system as the core sees it. A batch writes several projects at once: the calls that test,
+// read, create, write, copy, move and remove files and directories may come from several threads,
+// each about files of its own, and lastFailureReason answers for the calling thread. The rest (the
+// environment, the names of the program's directory, the computer and the user, new GUIDs) is
+// asked from one thread.
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -175,7 +175,7 @@ bool writeThrough(const std::string& path, mode_t mode, const std::function<bool
 
 bool SystemPlatform::createDirectory(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return true;
-  lastFailure_ = std::strerror(errno);
+  lastFailure() = std::strerror(errno);
   return false;
 }
 
@@ -211,7 +211,7 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
   return writeThrough(path, 0666, [bytes](int descriptor) { return writeAll(descriptor, bytes); },
-                      lastFailure_);
+                      lastFailure());
 }
 
 namespace {
@@ -271,8 +271,8 @@ bool writeDirectly(const NewFilePlace& place, mode_t mode, const std::function<b
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   struct stat status {};
-  const OpenFile source = openCopySource(from, status, lastFailure_);
-  return source.isOpen() && writeThrough(to, status.st_mode & 07777, copyOf(source, status), lastFailure_);
+  const OpenFile source = openCopySource(from, status, lastFailure());
+  return source.isOpen() && writeThrough(to, status.st_mode & 07777, copyOf(source, status), lastFailure());
 }
 
 namespace {
@@ -477,7 +477,7 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
     const std::string path = stagingPathBeside(target);
     if (::mkdir(path.c_str(), 0777) != 0) {
       if (errno == EEXIST) continue;
-      lastFailure_ = std::strerror(errno);
+      lastFailure() = std::strerror(errno);
       return nullptr;
     }
     OpenFile lock = lockDirectory(path);
@@ -486,7 +486,7 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
     // another run in the moment before the lock (which removes it).
     const bool takenForLeftover = errno == EWOULDBLOCK || errno == ENOENT;
     if (!takenForLeftover) {
-      lastFailure_ = std::strerror(errno);
+      lastFailure() = std::strerror(errno);
       ::rmdir(path.c_str());
       return nullptr;
     }
@@ -497,14 +497,14 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
 bool SystemPlatform::writeNewFile(const StagingDirectory& staging, const std::string& name,
                                   std::span<const std::string_view> pieces) {
   return writeDirectly(placeIn(staging, name), 0666,
-                       [pieces](int descriptor) { return writeAllPieces(descriptor, pieces); }, lastFailure_);
+                       [pieces](int descriptor) { return writeAllPieces(descriptor, pieces); }, lastFailure());
 }
 
 bool SystemPlatform::copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) {
   struct stat status {};
-  const OpenFile source = openCopySource(from, status, lastFailure_);
+  const OpenFile source = openCopySource(from, status, lastFailure());
   return source.isOpen() &&
-         writeDirectly(placeIn(staging, name), status.st_mode & 07777, copyOf(source, status), lastFailure_);
+         writeDirectly(placeIn(staging, name), status.st_mode & 07777, copyOf(source, status), lastFailure());
 }
 
 std::optional<FileToCopy> SystemPlatform::readFileToCopy(const std::string& path) const {
@@ -521,14 +521,14 @@ bool SystemPlatform::writeNewCopy(const StagingDirectory& staging, const std::st
   const auto permissions = static_cast<mode_t>(file.permissions);
   return writeDirectly(placeIn(staging, name), permissions,
                        copyFill(permissions, [&file](int descriptor) { return writeAll(descriptor, file.bytes); }),
-                       lastFailure_);
+                       lastFailure());
 }
 
 bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
 #if defined(__linux__) && defined(RENAME_NOREPLACE)
   if (::renameat2(AT_FDCWD, staging.path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) {
-    lastFailure_ = std::strerror(errno);
+    lastFailure() = std::strerror(errno);
     return false;
   }
 #endif
@@ -537,11 +537,11 @@ bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const
   // nothing is lost.
   struct stat status {};
   if (::lstat(target.c_str(), &status) == 0) {
-    lastFailure_ = std::strerror(EEXIST);
+    lastFailure() = std::strerror(EEXIST);
     return false;
   }
   if (::rename(staging.path().c_str(), target.c_str()) == 0) return true;
-  lastFailure_ = std::strerror(errno);
+  lastFailure() = std::strerror(errno);
   return false;
 }
 

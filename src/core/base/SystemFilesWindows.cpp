@@ -191,11 +191,11 @@ std::string writeFailureReason(const std::string& path) {
 bool SystemPlatform::createDirectory(const std::string& path) {
   const std::wstring directory = widePath(path);
   if (hasOverlongName(directory)) {
-    lastFailure_ = kNameTooLong;
+    lastFailure() = kNameTooLong;
     return false;
   }
   if (CreateDirectoryW(directory.c_str(), nullptr) != 0) return true;
-  lastFailure_ = lastErrorText();
+  lastFailure() = lastErrorText();
   return false;
 }
 
@@ -220,13 +220,13 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {
   if (writeThrough(path, [bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
-  lastFailure_ = writeFailureReason(path);
+  lastFailure() = writeFailureReason(path);
   return false;
 }
 
 bool SystemPlatform::copyFile(const std::string& from, const std::string& to) {
   if (copyThrough(writeThrough, from, to)) return true;
-  lastFailure_ = writeFailureReason(to);
+  lastFailure() = writeFailureReason(to);
   return false;
 }
 
@@ -338,14 +338,14 @@ bool SystemPlatform::writeNewFile(const StagingDirectory& staging, const std::st
   // Put together first: one write call for the file rather than one for each piece.
   const std::string bytes = joinPieces(pieces);
   if (writeDirectly(path, [&bytes](HANDLE file) { return writeAll(file, bytes); })) return true;
-  lastFailure_ = writeFailureReason(path);
+  lastFailure() = writeFailureReason(path);
   return false;
 }
 
 bool SystemPlatform::copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) {
   const std::string to = joinPath(staging.path(), name);
   if (copyThrough(writeDirectly, from, to)) return true;
-  lastFailure_ = writeFailureReason(to);
+  lastFailure() = writeFailureReason(to);
   return false;
 }
 
@@ -356,7 +356,7 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
     if (hasOverlongName(directory)) return nullptr;
     if (CreateDirectoryW(directory.c_str(), nullptr) == 0) {
       if (GetLastError() == ERROR_ALREADY_EXISTS) continue;
-      lastFailure_ = lastErrorText();
+      lastFailure() = lastErrorText();
       return nullptr;
     }
     // Taken for a leftover by another run in the moment before the hold (which removes it): another
@@ -376,7 +376,7 @@ std::unique_ptr<StagingDirectory> SystemPlatform::createStagingDirectory(const s
 bool SystemPlatform::moveStagingDirectory(const StagingDirectory& staging, const std::string& target) {
   // Without MOVEFILE_REPLACE_EXISTING the move fails when anything is at the target's name.
   if (MoveFileExW(widePath(staging.path()).c_str(), widePath(target).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
-  lastFailure_ = lastErrorText();
+  lastFailure() = lastErrorText();
   return false;
 }
 

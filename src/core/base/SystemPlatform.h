@@ -20,7 +20,7 @@ class SystemPlatform final : public Platform {
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   bool copyFile(const std::string& from, const std::string& to) override;
-  std::string lastFailureReason() const override { return lastFailure_; }
+  std::string lastFailureReason() const override { return lastFailure(); }
   std::optional<std::string> creationRefusal(const std::string& path) const override;
   std::string resolvedPath(const std::string& path) const override;
   bool nameTaken(const std::string& path) const override;
@@ -39,8 +39,12 @@ class SystemPlatform final : public Platform {
   bool removeLeftoverDirectory(const std::string& path) override;
 
  private:
-  // The system's words for the last failed write or directory creation.
-  std::string lastFailure_;
+  // The system's words for the calling thread's last failed write or directory creation, kept
+  // for each thread as errno is: a batch writes several projects at once, each on a thread.
+  static std::string& lastFailure() {
+    thread_local std::string reason;
+    return reason;
+  }
   // Asked of the system once: none changes while the program runs, finding the user's name can
   // mean reading the user database, and a batch asks for the names once for each project.
   mutable std::optional<std::string> programDirectory_;

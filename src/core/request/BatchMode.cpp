@@ -54,11 +54,14 @@ void RunBatchMode(const std::string& testRoot, BatchDriver& driver) {
         break;
     }
   }
+  driver.batchDone();
 }
 
 RequestBatchDriver::RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host,
-                                       const CodeTemplates& codeTemplates)
-    : request_(request), platform_(platform), host_(host), codeTemplates_(codeTemplates) {}
+                                       const CodeTemplates& codeTemplates, unsigned writers)
+    : request_(request), platform_(platform), host_(host), codeTemplates_(codeTemplates) {
+  if (writers > 0) writes_ = std::make_unique<ProjectWriteQueue>(host, writers);
+}
 
 void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
 
@@ -76,7 +79,19 @@ void RequestBatchDriver::generateProject(const std::string& projectDirectory,
                                          const TemplateInfo& templateInfo, bool isDelphi,
                                          bool isDialog) {
   const GenerationContext context{request_, platform_, host_, codeTemplates_, &memory_};
-  GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+  if (!writes_) {
+    GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+    return;
+  }
+  // Planning reads the request as it stands now; the plan is all the write needs.
+  auto plan = std::make_shared<TemplateRunPlan>(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog));
+  writes_->add([plan, this](Host& host) {
+    WritePlannedProject(std::move(*plan), platform_, host, &memory_.clearedDirectories);
+  });
+}
+
+void RequestBatchDriver::batchDone() {
+  if (writes_) writes_->finish();
 }
 
 }  // namespace vlm

@@ -2,11 +2,13 @@
 // The batch mode: twenty test projects written without anyone watching. Four compiler rows (those
 // with a batch key) into five set directories below the test root: their plugin projects plain, with
 // dual-stream support, with every action ticked and with both, and their dialog projects.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Platform.h"
+#include "templates/ProjectWriteQueue.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
@@ -70,6 +72,9 @@ class BatchDriver {
   virtual void SetFrameworkForAutoBuild(const std::string& framework) = 0;
   virtual void generateProject(const std::string& projectDirectory, const TemplateInfo& templateInfo,
                                bool isDelphi, bool isDialog) = 0;
+  // After the last project: a driver that writes projects while it plans the next ones finishes
+  // writing here.
+  virtual void batchDone() {}
 };
 
 // Runs the whole sequence below the test root (which ends with a separator). A failed run is
@@ -77,17 +82,21 @@ class BatchDriver {
 void RunBatchMode(const std::string& testRoot, BatchDriver& driver);
 
 // The batch on a request of its own: the window's start-up values, its action lists filled from the
-// catalog, and the same changes the window makes through its controls.
+// catalog, and the same changes the window makes through its controls. With `writers`, each
+// project is planned on the calling thread and written by one of that many worker threads while
+// the next ones are planned (ProjectWriteQueue); the platform's file calls then come from those
+// threads. Without, each project is written before the next is planned.
 class RequestBatchDriver final : public BatchDriver {
  public:
-  RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host,
-                     const CodeTemplates& codeTemplates);
+  RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host, const CodeTemplates& codeTemplates,
+                     unsigned writers = 0);
 
   void setDualStream(bool on) override;
   void selectAllActions() override;
   void SetFrameworkForAutoBuild(const std::string& framework) override;
   void generateProject(const std::string& projectDirectory, const TemplateInfo& templateInfo,
                        bool isDelphi, bool isDialog) override;
+  void batchDone() override;
 
  private:
   ProjectRequest& request_;
@@ -95,6 +104,7 @@ class RequestBatchDriver final : public BatchDriver {
   Host& host_;
   const CodeTemplates& codeTemplates_;
   BatchMemory memory_;  // what the batch's runs share
+  std::unique_ptr<ProjectWriteQueue> writes_;  // after memory_: its writers use it until they stop
 };
 
 }  // namespace vlm

@@ -31,12 +31,22 @@ bool writesEachFileOnceDirectlyInside(const TemplateRunPlan& plan) {
 
 }  // namespace
 
+bool ClearedDirectories::nameFirstTime(const std::string& directory) {
+  const std::lock_guard lock(mutex_);
+  return names_.insert(directory).second;
+}
+
+std::set<std::string> ClearedDirectories::names() const {
+  const std::lock_guard lock(mutex_);
+  return names_;
+}
+
 bool createProjectDirectoryWhole(const TemplateRunPlan& plan, Platform& platform, Host& host,
                                  ClearedDirectories* cleared) {
   const std::string& directory = plan.projectDirectory;
   const std::string parent = parentPath(directory);
   if (parent.empty() || platform.nameTaken(directory) || !writesEachFileOnceDirectlyInside(plan)) return false;
-  const bool clearedBefore = cleared != nullptr && !cleared->insert(parent).second;
+  const bool clearedBefore = cleared != nullptr && !cleared->nameFirstTime(parent);
   if (!platform.directoryExists(parent)) {
     ForceProjectDirectory(platform, parent);  // a parent made now holds no leftovers
   } else if (!clearedBefore) {

@@ -191,7 +191,7 @@ TEST_F(NewProjectDirectoryTest, ABatchClearsEachDirectoryOfLeftoversOnce) {
 
   generate(platform, host, kOut, &batch);
   EXPECT_FALSE(platform.directoryExists(killed));
-  EXPECT_EQ(batch.clearedDirectories, (ClearedDirectories{kParent}));
+  EXPECT_EQ(batch.clearedDirectories.names(), (std::set<std::string>{kParent}));
 
   platform.addFile(fakePath(killedLater + "/Cam.cpp"), "half of a file");
   generate(platform, host, fakePath(kParent + "/Cam2"), &batch);
