@@ -47,8 +47,8 @@ int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Cli
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);
-  // The projects are written on worker threads while the next ones are planned.
-  RequestBatchDriver driver(request, platform, host, codeTemplates, ProjectWriteQueue::workersForThisMachine());
+  // The projects are generated on worker threads, several at once.
+  RequestBatchDriver driver(request, platform, host, codeTemplates, ProjectQueue::workersForThisMachine());
   RunBatchMode(root, driver);
   return host.failed() ? 1 : 0;
 }

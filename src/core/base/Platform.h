@@ -43,11 +43,9 @@ struct FileToCopy {
   unsigned permissions = 0;
 };
 
-// The system as the core sees it. A batch writes several projects at once: the calls that test,
-// read, create, write, copy, move and remove files and directories may come from several threads,
-// each about files of its own, and lastFailureReason answers for the calling thread. The rest (the
-// environment, the names of the program's directory, the computer and the user, new GUIDs) is
-// asked from one thread.
+// The system as the core sees it. A batch generates several projects at once, each on a thread of
+// its own: any call may come from several threads at once, each thread about files of its own, and
+// lastFailureReason answers for the calling thread. The environment is only read.
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -50,18 +50,15 @@ std::optional<std::string> askUserName() {
 }  // namespace
 
 std::string SystemPlatform::programDirectory() const {
-  if (!programDirectory_) programDirectory_ = askProgramDirectory();
-  return *programDirectory_;
+  return askedOnce(programDirectory_, askProgramDirectory);
 }
 
 std::optional<std::string> SystemPlatform::computerName() const {
-  if (!computerName_) computerName_ = askComputerName();
-  return *computerName_;
+  return askedOnce(computerName_, askComputerName);
 }
 
 std::optional<std::string> SystemPlatform::userName() const {
-  if (!userName_) userName_ = askUserName();
-  return *userName_;
+  return askedOnce(userName_, askUserName);
 }
 
 std::vector<std::string> SystemPlatform::listDirectory(const std::string& path) const {

@@ -2,6 +2,10 @@
 // The real operating system behind the Platform interface: SystemPlatform.cpp and
 // SystemFilesPosix.cpp on POSIX systems, SystemPlatformWindows.cpp and SystemFilesWindows.cpp on
 // Windows. Paths, names and values are UTF-8 on every system.
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "base/Platform.h"
 #include "base/StagingFileName.h"
 
@@ -45,8 +49,17 @@ class SystemPlatform final : public Platform {
     thread_local std::string reason;
     return reason;
   }
+  // What `ask` answers, asked of the system by the first call only; threads may ask at once.
+  template <typename Value, typename Ask>
+  Value askedOnce(std::optional<Value>& answer, Ask ask) const {
+    const std::lock_guard lock(askedMutex_);
+    if (!answer) answer = ask();
+    return *answer;
+  }
+
   // Asked of the system once: none changes while the program runs, finding the user's name can
   // mean reading the user database, and a batch asks for the names once for each project.
+  mutable std::mutex askedMutex_;
   mutable std::optional<std::string> programDirectory_;
   mutable std::optional<std::optional<std::string>> computerName_;
   mutable std::optional<std::optional<std::string>> userName_;

@@ -58,40 +58,47 @@ void RunBatchMode(const std::string& testRoot, BatchDriver& driver) {
 }
 
 RequestBatchDriver::RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host,
-                                       const CodeTemplates& codeTemplates, unsigned writers)
+                                       const CodeTemplates& codeTemplates, unsigned workers)
     : request_(request), platform_(platform), host_(host), codeTemplates_(codeTemplates) {
-  if (writers > 0) writes_ = std::make_unique<ProjectWriteQueue>(host, writers);
+  if (workers > 0) projects_ = std::make_unique<ProjectQueue>(host, workers);
 }
 
-void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
+void RequestBatchDriver::setDualStream(bool on) {
+  request_.dualStream = on;
+  snapshot_.reset();
+}
 
 void RequestBatchDriver::selectAllActions() {
   // Every action row of a list ticked: every catalog name, in list order.
   request_.localActions = allActionNames();
   request_.hookedActions = request_.localActions;
+  snapshot_.reset();
 }
 
 void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) {
+  if (request_.guiFramework == framework) return;
   request_.guiFramework = framework;
+  snapshot_.reset();
 }
 
 void RequestBatchDriver::generateProject(const std::string& projectDirectory,
                                          const TemplateInfo& templateInfo, bool isDelphi,
                                          bool isDialog) {
-  const GenerationContext context{request_, platform_, host_, codeTemplates_, &memory_};
-  if (!writes_) {
-    GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
+  if (!projects_) {
+    GenerateTemplate({request_, platform_, host_, codeTemplates_, &memory_}, projectDirectory, templateInfo,
+                     isDelphi, isDialog);
     return;
   }
-  // Planning reads the request as it stands now; the plan is all the write needs.
-  auto plan = std::make_shared<TemplateRunPlan>(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog));
-  writes_->add([plan, this](Host& host) {
-    WritePlannedProject(std::move(*plan), platform_, host, &memory_.clearedDirectories);
+  // The project is generated from the request as it stands now, while the next steps change it.
+  if (!snapshot_) snapshot_ = std::make_shared<const ProjectRequest>(request_);
+  projects_->add([this, request = snapshot_, projectDirectory, &templateInfo, isDelphi, isDialog](Host& host) {
+    GenerateTemplate({*request, platform_, host, codeTemplates_, &memory_}, projectDirectory, templateInfo, isDelphi,
+                     isDialog);
   });
 }
 
 void RequestBatchDriver::batchDone() {
-  if (writes_) writes_->finish();
+  if (projects_) projects_->finish();
 }
 
 }  // namespace vlm

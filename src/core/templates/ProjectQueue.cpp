@@ -1,4 +1,4 @@
-#include "templates/ProjectWriteQueue.h"
+#include "templates/ProjectQueue.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 namespace vlm {
 namespace {
 
-// What a write told its host, kept to be passed on later.
+// What a run told its host, kept to be passed on later.
 class RecordedHost final : public Host {
  public:
   void appendLog(const std::string& line) override { calls_.push_back({Call::Log, line, {}}); }
@@ -44,19 +44,19 @@ class RecordedHost final : public Host {
 
 }  // namespace
 
-struct ProjectWriteQueue::Job {
-  Write write;
+struct ProjectQueue::Job {
+  Run run;
   RecordedHost told;
   std::exception_ptr error;
   bool done = false;
 };
 
-ProjectWriteQueue::ProjectWriteQueue(Host& host, unsigned workers)
+ProjectQueue::ProjectQueue(Host& host, unsigned workers)
     : host_(host), mostPending_(2 * std::max(workers, 1u)) {
   for (unsigned i = 0; i < std::max(workers, 1u); ++i) workers_.emplace_back([this] { work(); });
 }
 
-ProjectWriteQueue::~ProjectWriteQueue() {
+ProjectQueue::~ProjectQueue() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -65,23 +65,23 @@ ProjectWriteQueue::~ProjectWriteQueue() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-unsigned ProjectWriteQueue::workersForThisMachine() {
+unsigned ProjectQueue::workersForThisMachine() {
   return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 
-void ProjectWriteQueue::add(Write write) {
+void ProjectQueue::add(Run run) {
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::make_unique<Job>());
-    jobs_.back()->write = std::move(write);
+    jobs_.back()->run = std::move(run);
   }
   changed_.notify_all();
   reportFinished(mostPending_);
 }
 
-void ProjectWriteQueue::finish() { reportFinished(0); }
+void ProjectQueue::finish() { reportFinished(0); }
 
-void ProjectWriteQueue::work() {
+void ProjectQueue::work() {
   for (;;) {
     Job* job = nullptr;
     {
@@ -91,11 +91,11 @@ void ProjectWriteQueue::work() {
       job = jobs_[nextToStart_++].get();
     }
     try {
-      job->write(job->told);
+      job->run(job->told);
     } catch (...) {
       job->error = std::current_exception();
     }
-    job->write = nullptr;  // the plan it wrote is no longer needed
+    job->run = nullptr;  // what it held (the request it was given) is no longer needed
     {
       const std::lock_guard lock(mutex_);
       job->done = true;
@@ -104,7 +104,7 @@ void ProjectWriteQueue::work() {
   }
 }
 
-void ProjectWriteQueue::reportFinished(std::size_t mostUnreported) {
+void ProjectQueue::reportFinished(std::size_t mostUnreported) {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (nextToReport_ < jobs_.size() && jobs_[nextToReport_]->done) {

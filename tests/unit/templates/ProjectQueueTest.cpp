@@ -1,4 +1,4 @@
-// Writes on worker threads, reported to the host in the order they were added.
+// Runs on worker threads, reported to the host in the order they were added.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "support/FakePlatform.h"
-#include "templates/ProjectWriteQueue.h"
+#include "templates/ProjectQueue.h"
 
 namespace vlm {
 namespace {
 
-// A write that logs `name` twice, the second time after `before` is ready.
-ProjectWriteQueue::Write loggingWrite(const std::string& name, std::shared_future<void> before) {
+// A run that logs `name` twice, the second time after `before` is ready.
+ProjectQueue::Run loggingRun(const std::string& name, std::shared_future<void> before) {
   return [name, before](Host& host) {
     host.appendLog(name + " begins");
     before.wait();
@@ -23,18 +23,18 @@ ProjectWriteQueue::Write loggingWrite(const std::string& name, std::shared_futur
   };
 }
 
-// The first write can only end after the second has ended: the host still hears the first one
-// first, and each write's calls in their own order.
-TEST(ProjectWriteQueue, ReportsInTheOrderAddedWhateverTheOrderDone) {
+// The first run can only end after the second has ended: the host still hears the first one
+// first, and each run's calls in their own order.
+TEST(ProjectQueue, ReportsInTheOrderAddedWhateverTheOrderDone) {
   test::RecordingHost host;
   std::promise<void> secondDone;
   std::promise<void> nothing;
   nothing.set_value();
   {
-    ProjectWriteQueue queue(host, 2);
-    queue.add(loggingWrite("first", secondDone.get_future().share()));
+    ProjectQueue queue(host, 2);
+    queue.add(loggingRun("first", secondDone.get_future().share()));
     queue.add([&](Host& told) {
-      loggingWrite("second", nothing.get_future().share())(told);
+      loggingRun("second", nothing.get_future().share())(told);
       secondDone.set_value();
     });
     queue.finish();
@@ -47,13 +47,13 @@ TEST(ProjectWriteQueue, ReportsInTheOrderAddedWhateverTheOrderDone) {
   EXPECT_EQ(host.besideLog, (std::vector<std::string>{"first beside", "second beside"}));
 }
 
-// One worker for many writes: none is lost while the queue holds only a few at a time.
-TEST(ProjectWriteQueue, OneWorkerWritesEveryOneOfManyInTurn) {
+// One worker for many runs: none is lost while the queue holds only a few at a time.
+TEST(ProjectQueue, OneWorkerRunsEveryOneOfManyInTurn) {
   test::RecordingHost host;
   std::vector<std::string> expected;
-  ProjectWriteQueue queue(host, 1);
+  ProjectQueue queue(host, 1);
   for (int i = 0; i < 50; ++i) {
-    const std::string line = "write " + std::to_string(i);
+    const std::string line = "run " + std::to_string(i);
     queue.add([line](Host& told) { told.appendLog(line); });
     expected.push_back(line);
   }
@@ -61,11 +61,11 @@ TEST(ProjectWriteQueue, OneWorkerWritesEveryOneOfManyInTurn) {
   EXPECT_EQ(host.log, expected);
 }
 
-// A write that throws: what it and the writes before it told the host is passed on, then its
+// A run that throws: what it and the runs before it told the host is passed on, then its
 // exception comes out of finish.
-TEST(ProjectWriteQueue, AnExceptionOfAWriteComesOutAfterWhatItTold) {
+TEST(ProjectQueue, AnExceptionOfARunComesOutAfterWhatItTold) {
   test::RecordingHost host;
-  ProjectWriteQueue queue(host, 2);
+  ProjectQueue queue(host, 2);
   queue.add([](Host& told) { told.appendLog("before"); });
   queue.add([](Host& told) {
     told.appendLog("failing");
