@@ -47,7 +47,7 @@ int runCreateAllCommand(const CreateAllOptions& options, Platform& platform, Cli
   CodeTemplates codeTemplates;
   codeTemplates.LoadCodeTemplates();
   ProjectRequest request = startupRequest(platform);
-  // The projects are generated on worker threads, several at once.
+  // Each project is written on a worker thread while the next ones are planned.
   RequestBatchDriver driver(request, platform, host, codeTemplates, ProjectQueue::workersForThisMachine());
   RunBatchMode(root, driver);
   return host.failed() ? 1 : 0;

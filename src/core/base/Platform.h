@@ -43,9 +43,9 @@ struct FileToCopy {
   unsigned permissions = 0;
 };
 
-// The system as the core sees it. A batch generates several projects at once, each on a thread of
-// its own: any call may come from several threads at once, each thread about files of its own, and
-// lastFailureReason answers for the calling thread. The environment is only read.
+// The system as the core sees it. A batch writes its projects on worker threads while it plans the
+// next ones: any call may come from several threads at once, each thread about files of its own,
+// and lastFailureReason answers for the calling thread. The environment is only read.
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -58,47 +58,40 @@ void RunBatchMode(const std::string& testRoot, BatchDriver& driver) {
 }
 
 RequestBatchDriver::RequestBatchDriver(ProjectRequest& request, Platform& platform, Host& host,
-                                       const CodeTemplates& codeTemplates, unsigned workers)
+                                       const CodeTemplates& codeTemplates, unsigned writers)
     : request_(request), platform_(platform), host_(host), codeTemplates_(codeTemplates) {
-  if (workers > 0) projects_ = std::make_unique<ProjectQueue>(host, workers);
+  if (writers > 0) writers_ = std::make_unique<ProjectQueue>(host, writers);
 }
 
-void RequestBatchDriver::setDualStream(bool on) {
-  request_.dualStream = on;
-  snapshot_.reset();
-}
+void RequestBatchDriver::setDualStream(bool on) { request_.dualStream = on; }
 
 void RequestBatchDriver::selectAllActions() {
   // Every action row of a list ticked: every catalog name, in list order.
   request_.localActions = allActionNames();
   request_.hookedActions = request_.localActions;
-  snapshot_.reset();
 }
 
 void RequestBatchDriver::SetFrameworkForAutoBuild(const std::string& framework) {
-  if (request_.guiFramework == framework) return;
   request_.guiFramework = framework;
-  snapshot_.reset();
 }
 
 void RequestBatchDriver::generateProject(const std::string& projectDirectory,
                                          const TemplateInfo& templateInfo, bool isDelphi,
                                          bool isDialog) {
-  if (!projects_) {
-    GenerateTemplate({request_, platform_, host_, codeTemplates_, &memory_}, projectDirectory, templateInfo,
-                     isDelphi, isDialog);
+  const GenerationContext context{request_, platform_, host_, codeTemplates_, &memory_};
+  if (!writers_) {
+    GenerateTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog);
     return;
   }
-  // The project is generated from the request as it stands now, while the next steps change it.
-  if (!snapshot_) snapshot_ = std::make_shared<const ProjectRequest>(request_);
-  projects_->add([this, request = snapshot_, projectDirectory, &templateInfo, isDelphi, isDialog](Host& host) {
-    GenerateTemplate({*request, platform_, host, codeTemplates_, &memory_}, projectDirectory, templateInfo, isDelphi,
-                     isDialog);
+  // Planned here from the request as it stands now; the plan is all its write needs.
+  auto plan = std::make_shared<TemplateRunPlan>(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog));
+  writers_->add([this, plan](Host& host) {
+    WritePlannedProject(std::move(*plan), platform_, host, &memory_.clearedDirectories);
   });
 }
 
 void RequestBatchDriver::batchDone() {
-  if (projects_) projects_->finish();
+  if (writers_) writers_->finish();
 }
 
 }  // namespace vlm

@@ -1,11 +1,11 @@
 #pragma once
 // What the runs of one batch share: the template directories and files they read, each read once
 // however many of the batch's projects take it, and the directories cleared of staging leftovers.
-// The templates are taken to stay as they are while a batch runs. The projects of a batch may be
-// generated on several threads at once; what is read stays where it is until the batch ends.
+// The templates are taken to stay as they are while a batch runs. The template reads are made on
+// the thread that plans the projects; what is read stays where it is until the batch ends, for the
+// threads that write it. The cleared directories are named by those threads.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +26,6 @@ class TemplateCache {
   std::shared_ptr<const FileToCopy> readFileToCopy(const Platform& platform, const std::string& path);
 
  private:
-  std::mutex mutex_;  // held while a file is read: one thread reads it, the others wait for it
   std::map<std::string, std::vector<std::string>> listings_;
   std::map<std::string, std::string> files_;
   std::map<std::string, std::shared_ptr<const FileToCopy>> filesToCopy_;

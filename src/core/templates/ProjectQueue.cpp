@@ -95,7 +95,7 @@ void ProjectQueue::work() {
     } catch (...) {
       job->error = std::current_exception();
     }
-    job->run = nullptr;  // what it held (the request it was given) is no longer needed
+    job->run = nullptr;  // the plan it wrote is no longer needed
     {
       const std::lock_guard lock(mutex_);
       job->done = true;

@@ -1,9 +1,9 @@
 #pragma once
-// Generates the projects of a batch on worker threads, several at once: each project is a
-// directory of its own, and each thread spends much of its time waiting for the system's work on
-// files. What each project's run tells its host is kept and passed on to the real host on the
-// thread that adds the runs, in the order they were added, so the log reads as if the projects had
-// been generated one after the other.
+// Writes the projects of a batch on worker threads while the next ones are planned: writing is
+// mostly the system's work on files, planning mostly the program's, and the batch's projects are
+// directories of their own. What each project's run tells its host is kept and passed on to the
+// real host on the thread that adds the runs, in the order they were added, so the log reads as if
+// the projects had been generated one after the other.
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -19,10 +19,10 @@ namespace vlm {
 
 class ProjectQueue {
  public:
-  // The run of one project, telling the host it is given.
+  // What writes one project, telling the host it is given.
   using Run = std::function<void(Host&)>;
 
-  // `workers` threads (at least one) run the projects for `host`.
+  // `workers` threads (at least one) write the projects for `host`.
   ProjectQueue(Host& host, unsigned workers);
   // Waits for the runs already started; those not started yet are dropped.
   ~ProjectQueue();
@@ -30,7 +30,8 @@ class ProjectQueue {
   ProjectQueue& operator=(const ProjectQueue&) = delete;
 
   // Queues the run and passes on what the runs done so far told their hosts. Waits while twice as
-  // many runs as there are workers are queued or unreported, so that what they keep stays small.
+  // many runs as there are workers are queued or unreported, so that the plans waiting to be
+  // written hold a bounded amount of memory.
   void add(Run run);
   // Waits for every run and passes on what they told their hosts. An exception a run threw is
   // thrown here, after what that run told its host before it.

@@ -305,20 +305,24 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
 
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog) {
-  std::vector<TemplateRunPlan> plans;  // moved in: a braced list would copy every file's text
-  plans.push_back(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog));
-  if (plans.front().refusal) {  // nothing written, not even the directory
-    context.host.reportBesideLog(*plans.front().refusal);
-    context.host.appendLog(std::string(kErrorLinePrefix) + projectDirectory);
+  WritePlannedProject(PlanTemplate(context, projectDirectory, templateInfo, isDelphi, isDialog), context.platform,
+                      context.host, context.batch ? &context.batch->clearedDirectories : nullptr);
+}
+
+void WritePlannedProject(TemplateRunPlan plan, Platform& platform, Host& host, ClearedDirectories* cleared) {
+  if (plan.refusal) {  // nothing written, not even the directory
+    host.reportBesideLog(*plan.refusal);
+    host.appendLog(std::string(kErrorLinePrefix) + plan.projectDirectory);
     return;
   }
   // A new project directory appears whole, or not at all.
-  ClearedDirectories* cleared = context.batch ? &context.batch->clearedDirectories : nullptr;
-  if (createProjectDirectoryWhole(plans.front(), context.platform, context.host, cleared)) return;
-  const auto hold = holdProjectDirectory(context.platform, context.host, projectDirectory);
-  const std::vector<PlannedFile> files = judgePlannedFiles(plans, context.platform, nullptr, false);
-  applyUpdateRule(plans, files, UpdateRule::Overwrite, context.platform);
-  CarryOutPlan(plans.front(), context.platform, context.host);
+  if (createProjectDirectoryWhole(plan, platform, host, cleared)) return;
+  const auto hold = holdProjectDirectory(platform, host, plan.projectDirectory);
+  std::vector<TemplateRunPlan> plans;  // moved in: a braced list would copy every file's text
+  plans.push_back(std::move(plan));
+  const std::vector<PlannedFile> files = judgePlannedFiles(plans, platform, nullptr, false);
+  applyUpdateRule(plans, files, UpdateRule::Overwrite, platform);
+  CarryOutPlan(plans.front(), platform, host);
 }
 
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,

@@ -33,14 +33,18 @@ TemplateRunPlan PlanTemplate(const GenerationContext& context, const std::string
                              const TemplateInfo& templateInfo, bool isDelphi, bool isDialog,
                              const std::optional<ProjectGuidChoice>& guid = std::nullopt);
 
-// Generates one project: plans it; a project directory that is not there yet is made whole
-// (createProjectDirectoryWhole); else the run holds the project directory against other runs
-// (waiting for one that writes there, and saying so beside the log), and carries the plan out,
-// replacing every file that differs and leaving alone those that already hold what it generates. Failures become
-// log lines and messages, never exceptions. A refused plan (a file past its bound) writes nothing:
-// its reason goes beside the log, followed by the error line.
+// Generates one project: plans it (PlanTemplate) and writes the plan (WritePlannedProject).
 void GenerateTemplate(const GenerationContext& context, const std::string& projectDirectory,
                       const TemplateInfo& templateInfo, bool isDelphi, bool isDialog);
+
+// Writes a planned project: a project directory that is not there yet is made whole
+// (createProjectDirectoryWhole, with `cleared` as a batch gives it); else the run holds the project
+// directory against other runs (waiting for one that writes there, and saying so beside the log),
+// and carries the plan out, replacing every file that differs and leaving alone those that already
+// hold what it generates. Failures become log lines and messages, never exceptions. A refused plan
+// (a file past its bound) writes nothing: its reason goes beside the log, followed by the error
+// line. Uses only the platform's file calls, so a batch can write while it plans the next project.
+void WritePlannedProject(TemplateRunPlan plan, Platform& platform, Host& host, ClearedDirectories* cleared);
 
 // Creates the project directory and holds it against other runs of the tool, waiting while one
 // writes there (and telling the host so). A directory that cannot be created is not held. Once
