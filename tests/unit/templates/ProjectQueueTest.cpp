@@ -62,21 +62,22 @@ TEST(ProjectQueue, OneWorkerRunsEveryOneOfManyInTurn) {
 }
 
 // A run that throws: what it and the runs before it told the host is passed on, then its
-// exception comes out of finish.
+// exception comes out of the queue. A fast worker may be done before the second add returns, so
+// the exception may come out of that add as well as out of finish.
 TEST(ProjectQueue, AnExceptionOfARunComesOutAfterWhatItTold) {
   test::RecordingHost host;
   ProjectQueue queue(host, 2);
-  queue.add([](Host& told) { told.appendLog("before"); });
-  queue.add([](Host& told) {
-    told.appendLog("failing");
-    throw std::runtime_error("out of memory");
-  });
   EXPECT_THROW(
       {
         try {
+          queue.add([](Host& told) { told.appendLog("before"); });
+          queue.add([](Host& told) {
+            told.appendLog("failing");
+            throw std::runtime_error("disk full");
+          });
           queue.finish();
         } catch (const std::runtime_error& error) {
-          EXPECT_STREQ(error.what(), "out of memory");
+          EXPECT_STREQ(error.what(), "disk full");
           throw;
         }
       },
