@@ -15,6 +15,11 @@ bool Platform::copyNewFile(const std::string& from, const StagingDirectory& stag
   return copyFile(from, joinPath(staging.path(), name));
 }
 
+bool Platform::fileHolds(const std::string& path, std::span<const std::string_view> pieces) const {
+  const std::optional<std::string> bytes = readFile(path);
+  return bytes && holdsPieces(*bytes, pieces);
+}
+
 std::optional<FileToCopy> Platform::readFileToCopy(const std::string& path) const {
   std::optional<std::string> bytes = readFile(path);
   if (!bytes) return std::nullopt;

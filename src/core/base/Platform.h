@@ -81,6 +81,9 @@ class Platform {
   // The whole content of a regular file; nothing when it cannot be read.
   virtual std::optional<std::string> readFile(const std::string& path) const = 0;
 
+  // Whether a regular file is at `path` that holds exactly these bytes, the pieces one after the
+  // other; false when it differs or cannot be read. By default readFile compared.
+  virtual bool fileHolds(const std::string& path, std::span<const std::string_view> pieces) const;
   // Creates or replaces a file with exactly these bytes; false on any failure.
   //
   // A file appears whole or not at all, a new one as well as a replaced one: the bytes go to a

@@ -22,6 +22,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -207,6 +208,25 @@ std::optional<std::string> SystemPlatform::readFile(const std::string& path) con
   struct stat status {};
   if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return readToEnd(file, status.st_size);
+}
+
+bool SystemPlatform::fileHolds(const std::string& path, std::span<const std::string_view> pieces) const {
+  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  if (static_cast<std::uintmax_t>(status.st_size) != size) return false;
+  // Compared a block at a time: the file is never held whole.
+  PiecesMatcher matcher(pieces);
+  std::array<char, 65536> block;
+  for (;;) {
+    const ssize_t got = ::read(file.get(), block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return matcher.atEnd();
+    if (!matcher.matchesNext(std::string_view(block.data(), static_cast<std::size_t>(got)))) return false;
+  }
 }
 
 bool SystemPlatform::writeFile(const std::string& path, std::string_view bytes) {

@@ -35,6 +35,8 @@ class SystemPlatform final : public Platform {
                     std::span<const std::string_view> pieces) override;
   bool copyNewFile(const std::string& from, const StagingDirectory& staging, const std::string& name) override;
 #if !defined(_WIN32)
+  // Reads the file a block at a time; on Windows, whole (readFile).
+  bool fileHolds(const std::string& path, std::span<const std::string_view> pieces) const override;
   // A copy keeps the permissions of the original; on Windows, the bytes are all a copy takes.
   std::optional<FileToCopy> readFileToCopy(const std::string& path) const override;
   bool writeNewCopy(const StagingDirectory& staging, const std::string& name, const FileToCopy& file) override;

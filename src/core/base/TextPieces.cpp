@@ -1,5 +1,6 @@
 #include "base/TextPieces.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/CodePage.h"
@@ -40,6 +41,34 @@ std::string joinPieces(std::span<const std::string_view> pieces) {
   out.reserve(size);
   for (const std::string_view piece : pieces) out += piece;
   return out;
+}
+
+bool PiecesMatcher::matchesNext(std::string_view block) {
+  while (!block.empty()) {
+    if (piece_ == pieces_.size()) return false;
+    const std::string_view rest = pieces_[piece_].substr(offset_);
+    const std::size_t length = std::min(rest.size(), block.size());
+    if (rest.substr(0, length) != block.substr(0, length)) return false;
+    block.remove_prefix(length);
+    offset_ += length;
+    if (offset_ == pieces_[piece_].size()) {
+      ++piece_;
+      offset_ = 0;
+    }
+  }
+  return true;
+}
+
+bool PiecesMatcher::atEnd() const {
+  for (std::size_t i = piece_; i < pieces_.size(); ++i) {
+    if (pieces_[i].size() > (i == piece_ ? offset_ : 0)) return false;
+  }
+  return true;
+}
+
+bool holdsPieces(std::string_view text, std::span<const std::string_view> pieces) {
+  PiecesMatcher matcher(pieces);
+  return matcher.matchesNext(text) && matcher.atEnd();
 }
 
 std::string TextPieces::joined() const { return joinPieces(pieces_); }

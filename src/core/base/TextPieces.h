@@ -45,6 +45,25 @@ class TextPieces {
 // The pieces put together, one after the other.
 std::string joinPieces(std::span<const std::string_view> pieces);
 
+// Compares bytes that come a block at a time (a file read in parts, say) with pieces: each block
+// must go on where the one before ended.
+class PiecesMatcher {
+ public:
+  explicit PiecesMatcher(std::span<const std::string_view> pieces) : pieces_(pieces) {}
+  // False as soon as a block differs from the pieces there, or goes on past their end.
+  bool matchesNext(std::string_view block);
+  // True when every byte of the pieces has been matched.
+  bool atEnd() const;
+
+ private:
+  std::span<const std::string_view> pieces_;
+  std::size_t piece_ = 0;   // the piece the next byte belongs to
+  std::size_t offset_ = 0;  // where in it
+};
+
+// Whether `text` is exactly the pieces one after the other.
+bool holdsPieces(std::string_view text, std::span<const std::string_view> pieces);
+
 // One placeholder ("{name}", braces included) and what takes its place: the pieces, when given,
 // else the text (a view of a text the filled pieces hold, or a lasting one).
 struct PlaceholderPieces {

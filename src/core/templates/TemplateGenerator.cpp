@@ -318,11 +318,8 @@ void WritePlannedProject(TemplateRunPlan plan, Platform& platform, Host& host, C
   // A new project directory appears whole, or not at all.
   if (createProjectDirectoryWhole(plan, platform, host, cleared)) return;
   const auto hold = holdProjectDirectory(platform, host, plan.projectDirectory);
-  std::vector<TemplateRunPlan> plans;  // moved in: a braced list would copy every file's text
-  plans.push_back(std::move(plan));
-  const std::vector<PlannedFile> files = judgePlannedFiles(plans, platform, nullptr, false);
-  applyUpdateRule(plans, files, UpdateRule::Overwrite, platform);
-  CarryOutPlan(plans.front(), platform, host);
+  skipFilesUpToDate(plan, platform);
+  CarryOutPlan(plan, platform, host);
 }
 
 std::unique_ptr<DirectoryHold> holdProjectDirectory(Platform& platform, Host& host,

@@ -1,6 +1,8 @@
 #include "update/PlanUpdate.h"
 
 #include <map>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "base/Paths.h"
@@ -146,6 +148,50 @@ void applyUpdateRule(std::vector<TemplateRunPlan>& plans, const std::vector<Plan
     }
     plan.steps = std::move(rewritten);
   }
+}
+
+namespace {
+
+// Whether the file at the step's path already holds what the step leaves there.
+bool holdsAlready(const PlanStep& step, const Platform& platform) {
+  if (step.kind == PlanStep::Kind::WriteFile) return platform.fileHolds(step.text, step.bytes.pieces());
+  if (step.copied) {
+    const std::string_view bytes = step.copied->bytes;
+    return platform.fileHolds(step.text, std::span(&bytes, 1));
+  }
+  // A template not read before: read only when there is a file to compare it with.
+  if (!platform.fileExists(step.text)) return false;
+  const std::optional<std::string> source = platform.readFile(step.detail);
+  if (!source) return false;  // the copy is carried out and fails
+  const std::string_view bytes = *source;
+  return platform.fileHolds(step.text, std::span(&bytes, 1));
+}
+
+}  // namespace
+
+void skipFilesUpToDate(TemplateRunPlan& plan, const Platform& platform) {
+  std::map<std::string, std::size_t> lastWrite;
+  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+    if (writesFile(plan.steps[i])) lastWrite[plan.steps[i].text] = i;
+  }
+  std::vector<PlanStep> rewritten;
+  rewritten.reserve(plan.steps.size());
+  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+    PlanStep& step = plan.steps[i];
+    // Each file's announcement is rewritten together with its write.
+    if (i + 1 < plan.steps.size() && writesFile(plan.steps[i + 1]) && isAnnouncementOf(step, plan.steps[i + 1].text)) {
+      continue;
+    }
+    if (!writesFile(step)) {
+      rewritten.push_back(std::move(step));
+      continue;
+    }
+    if (lastWrite.at(step.text) != i) continue;  // written again later: only the last write counts
+    const bool upToDate = holdsAlready(step, platform);
+    rewritten.push_back({PlanStep::Kind::LogLine, std::string(upToDate ? kUpToDatePrefix : kCreatingFilePrefix) + step.text, {}});
+    if (!upToDate) rewritten.push_back(std::move(step));
+  }
+  plan.steps = std::move(rewritten);
 }
 
 std::vector<std::string> filesInTheWay(const std::vector<PlannedFile>& files) {

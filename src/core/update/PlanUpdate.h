@@ -23,6 +23,13 @@ std::vector<PlannedFile> judgePlannedFiles(const std::vector<TemplateRunPlan>& p
 void applyUpdateRule(std::vector<TemplateRunPlan>& plans, const std::vector<PlannedFile>& files, UpdateRule rule,
                      const Platform& platform);
 
+// Rewrites a plan as the batch mode carries it out over a project directory that is there: a file
+// that already holds what the plan leaves at its path is not written again and its log line says
+// "Up to date"; every other file is written as planned (judgePlannedFiles without a record and
+// applyUpdateRule with Overwrite do the same). The files are compared as they are read, never
+// held whole.
+void skipFilesUpToDate(TemplateRunPlan& plan, const Platform& platform);
+
 // The paths of the files the developer changed that the rule would give up or could not merge:
 // Replaced files, and Conflict files.
 std::vector<std::string> filesInTheWay(const std::vector<PlannedFile>& files);

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Paths.h"
 #include "base/SystemPlatform.h"
@@ -80,6 +83,28 @@ TEST_F(SystemPlatformTest, ReplacingAFileLeavesNothingBeside) {
   EXPECT_EQ(platform.listDirectory(dir), (std::vector<std::string>{"Cam.vcproj", "copy"}));
   EXPECT_FALSE(platform.writeFile(dir, "a directory is no file"));
   EXPECT_FALSE(platform.readFile(dir));
+}
+
+// A file compared with pieces, block by block where the system reads it so: larger than a block,
+// it holds them only when every byte is theirs.
+TEST_F(SystemPlatformTest, AFileHoldsPiecesOnlyWhenItIsExactlyThem) {
+  const std::string file = joinPath(dir, "Cam.cpp");
+  std::string bytes(200000, 'x');
+  for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>('a' + i % 26);
+  ASSERT_TRUE(platform.writeFile(file, bytes));
+  const std::string_view whole = bytes;
+  const std::vector<std::string_view> pieces = {whole.substr(0, 70000), whole.substr(70000, 1), whole.substr(70001)};
+  EXPECT_TRUE(platform.fileHolds(file, pieces));
+  std::string lastDiffers = bytes;
+  lastDiffers.back() = 'y';
+  const std::string shorter = bytes.substr(1);
+  for (const std::string& other : {lastDiffers, shorter}) {
+    const std::string_view view = other;
+    EXPECT_FALSE(platform.fileHolds(file, std::span(&view, 1)));
+  }
+  const std::string_view none;
+  EXPECT_FALSE(platform.fileHolds(joinPath(dir, "missing"), std::span(&none, 1)));
+  EXPECT_FALSE(platform.fileHolds(dir, std::span(&none, 1)));  // a directory is no file
 }
 
 // Longer than the 260 characters that Windows allows a path in its classic form.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Text.h"
 
@@ -38,6 +39,36 @@ TEST(TextPieces, CodePageBytesComePieceByPiece) {
   EXPECT_EQ(encoded.joined(), "lasting Caf\xE9 \x80" "42?");
   EXPECT_EQ(encoded.size(), encoded.joined().size());
   EXPECT_EQ(encoded.pieces().front().data(), kLasting.data());  // an ASCII piece stays where it is
+}
+
+// Bytes that come in blocks (a file read in parts) match the pieces only when every block goes on
+// where the last ended and together they are the pieces exactly, whatever the blocks' bounds.
+TEST(TextPieces, BlocksMatchThePiecesOnlyWhenTheyAreExactlyThem) {
+  const std::vector<std::string_view> pieces = {"ab", "", "cde", "f"};
+  struct Row {
+    std::vector<std::string_view> blocks;
+    bool holds;
+  };
+  const Row rows[] = {
+      {{"abcdef"}, true},
+      {{"a", "bcd", "ef"}, true},       // bounds inside pieces
+      {{"ab", "cde", "f", ""}, true},   // an empty block at the end
+      {{"abcde"}, false},               // ends early
+      {{"abcdefg"}, false},             // goes on past the end
+      {{"abcdef", "g"}, false},         // goes on in a later block
+      {{"abXdef"}, false},              // differs inside a piece
+      {{"abcdeF"}, false},              // differs in the last byte
+      {{}, false},
+  };
+  for (const Row& row : rows) {
+    PiecesMatcher matcher(pieces);
+    bool matches = true;
+    for (const std::string_view block : row.blocks) matches = matches && matcher.matchesNext(block);
+    EXPECT_EQ(matches && matcher.atEnd(), row.holds) << ::testing::PrintToString(row.blocks);
+  }
+  EXPECT_TRUE(holdsPieces("", {}));
+  EXPECT_TRUE(holdsPieces("", std::vector<std::string_view>{"", ""}));
+  EXPECT_FALSE(holdsPieces("x", {}));
 }
 
 TEST(TextPieces, FillingPlacesEachValueOnce) {

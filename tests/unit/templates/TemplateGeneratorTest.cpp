@@ -3,6 +3,7 @@
 #include "codegen/CodeTemplates.h"
 #include "base/Paths.h"
 #include "support/FakePlatform.h"
+#include "templates/BatchMemory.h"
 #include "templates/TemplateGenerator.h"
 
 namespace vlm {
@@ -76,6 +77,55 @@ TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
   EXPECT_EQ(platform.file(fakePath(kOut + "/res.ico")), icon);
   EXPECT_NE(platform.file(fakePath(kOut + "/Cam.cpp")).find("// bin $(VlmPath)\\MediaPlugins"),
             std::string::npos);
+}
+
+// Over a project it wrote before (the batch mode's second run), a run writes only the files that
+// differ from what it generates: the developer's changes, a missing file and an unreadable one
+// become the generation again, and each file left alone says "Up to date". Copies are compared
+// with the template as the batch read it once and as a run alone reads it.
+TEST_F(TemplateGeneratorTest, ARunOverItsOwnProjectWritesOnlyTheFilesThatDiffer) {
+  const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").pluginTemplate;
+  const std::string icon("\x00\x01\xFF\r\n", 5);
+  addTemplateFile(info, "VlmPluginVC7_1.cpp", "// bin {binDir}\r\n");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj", "Name=\"{projectname}\"");
+  addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "{runapplication}");
+  addTemplateFile(info, "PluginActions.cpp", "actions");
+  addTemplateFile(info, "res.ico", icon);
+  addTemplateFile(info, "Readme.txt", "read me");
+  const std::string userFile = fakePath(kOut + "/Cam.vcproj.PC1.alice.user");
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batch" : "alone");
+    BatchMemory batch;
+    const GenerationContext context{request, platform, host, codeTemplates, batched ? &batch : nullptr};
+    GenerateTemplate(context, kOut, info, false, false);
+    const auto firstRun = platform.files;
+    platform.addFile(fakePath(kOut + "/Cam.vcproj"), "Name=\"Cam\" Changed=\"by the developer\"");
+    platform.files.erase(fakePath(kOut + "/PluginActions.cpp"));
+    platform.addFile(fakePath(kOut + "/res.ico"), icon + "more");  // same start, longer
+    platform.addFile(fakePath(kOut + "/Readme.txt"), "read mE");     // same size, last byte differs
+    platform.unreadable.insert(userFile);
+    host.log.clear();
+    platform.writesDone = 0;
+
+    GenerateTemplate(context, kOut, info, false, false);
+
+    const std::vector<std::string> expectedLog = {
+        "SDK Path: /sdk",
+        "",
+        "Creating directory " + kOut,
+        "Creating file " + fakePath(kOut + "/PluginActions.cpp"),
+        "Creating file " + fakePath(kOut + "/Readme.txt"),
+        "Up to date " + fakePath(kOut + "/Cam.cpp"),
+        "Creating file " + fakePath(kOut + "/Cam.vcproj"),
+        "Creating file " + userFile,
+        "Creating file " + fakePath(kOut + "/res.ico"),
+    };
+    EXPECT_EQ(host.log, expectedLog);
+    EXPECT_EQ(platform.writesDone, 5);  // all but the main source
+    platform.unreadable.clear();
+    EXPECT_EQ(platform.files, firstRun);
+    for (const std::string& file : platform.filesBelow(kOut)) platform.files.erase(file);
+  }
 }
 
 TEST_F(TemplateGeneratorTest, DialogProjectFillsEveryFileAndSkipsSourceControlFiles) {
