@@ -49,7 +49,10 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
 fi
 
 echo "== Cross build"
-cmake -S . -B "$out/mingw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+# Optimised less and without debug information: this build proves behaviour on Windows, and
+# compiles in half the time of the usual -O2 -g.
+cmake -S . -B "$out/mingw" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DVLM_MINGW_SIDE_DIR="$side" -DVLM_BUILD_GUI=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}" > /dev/null
 # The programs and the test executables; the SDK's test host is proven by its own checks.
