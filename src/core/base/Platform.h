@@ -84,6 +84,7 @@ class Platform {
   // Whether a regular file is at `path` that holds exactly these bytes, the pieces one after the
   // other; false when it differs or cannot be read. By default readFile compared.
   virtual bool fileHolds(const std::string& path, std::span<const std::string_view> pieces) const;
+
   // Creates or replaces a file with exactly these bytes; false on any failure.
   //
   // A file appears whole or not at all, a new one as well as a replaced one: the bytes go to a

@@ -110,6 +110,21 @@ bool isAnnouncementOf(const PlanStep& step, const std::string& path) {
          step.text.starts_with(kCreatingFilePrefix) && step.text.ends_with(path);
 }
 
+// Whether the file at the step's path already holds what the step leaves there.
+bool holdsAlready(const PlanStep& step, const Platform& platform) {
+  if (step.kind == PlanStep::Kind::WriteFile) return platform.fileHolds(step.text, step.bytes.pieces());
+  if (step.copied) {
+    const std::string_view bytes = step.copied->bytes;
+    return platform.fileHolds(step.text, std::span(&bytes, 1));
+  }
+  // A template not read before: read only when there is a file to compare it with.
+  if (!platform.fileExists(step.text)) return false;
+  const std::optional<std::string> source = platform.readFile(step.detail);
+  if (!source) return false;  // the copy is carried out and fails
+  const std::string_view bytes = *source;
+  return platform.fileHolds(step.text, std::span(&bytes, 1));
+}
+
 }  // namespace
 
 std::vector<PlannedFile> judgePlannedFiles(const std::vector<TemplateRunPlan>& plans, const Platform& platform,
@@ -150,25 +165,6 @@ void applyUpdateRule(std::vector<TemplateRunPlan>& plans, const std::vector<Plan
   }
 }
 
-namespace {
-
-// Whether the file at the step's path already holds what the step leaves there.
-bool holdsAlready(const PlanStep& step, const Platform& platform) {
-  if (step.kind == PlanStep::Kind::WriteFile) return platform.fileHolds(step.text, step.bytes.pieces());
-  if (step.copied) {
-    const std::string_view bytes = step.copied->bytes;
-    return platform.fileHolds(step.text, std::span(&bytes, 1));
-  }
-  // A template not read before: read only when there is a file to compare it with.
-  if (!platform.fileExists(step.text)) return false;
-  const std::optional<std::string> source = platform.readFile(step.detail);
-  if (!source) return false;  // the copy is carried out and fails
-  const std::string_view bytes = *source;
-  return platform.fileHolds(step.text, std::span(&bytes, 1));
-}
-
-}  // namespace
-
 void skipFilesUpToDate(TemplateRunPlan& plan, const Platform& platform) {
   std::map<std::string, std::size_t> lastWrite;
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
@@ -179,16 +175,17 @@ void skipFilesUpToDate(TemplateRunPlan& plan, const Platform& platform) {
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     PlanStep& step = plan.steps[i];
     // Each file's announcement is rewritten together with its write.
-    if (i + 1 < plan.steps.size() && writesFile(plan.steps[i + 1]) && isAnnouncementOf(step, plan.steps[i + 1].text)) {
-      continue;
-    }
+    const bool announcement = i + 1 < plan.steps.size() && writesFile(plan.steps[i + 1]) &&
+                              isAnnouncementOf(step, plan.steps[i + 1].text);
+    if (announcement) continue;
     if (!writesFile(step)) {
       rewritten.push_back(std::move(step));
       continue;
     }
     if (lastWrite.at(step.text) != i) continue;  // written again later: only the last write counts
     const bool upToDate = holdsAlready(step, platform);
-    rewritten.push_back({PlanStep::Kind::LogLine, std::string(upToDate ? kUpToDatePrefix : kCreatingFilePrefix) + step.text, {}});
+    const std::string_view prefix = upToDate ? kUpToDatePrefix : kCreatingFilePrefix;
+    rewritten.push_back({PlanStep::Kind::LogLine, std::string(prefix) + step.text, {}});
     if (!upToDate) rewritten.push_back(std::move(step));
   }
   plan.steps = std::move(rewritten);
