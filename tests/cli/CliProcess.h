@@ -153,10 +153,23 @@ inline int runProcess(const std::string& program, const std::vector<std::string>
   startup.hStdOutput = inheritableFile(out, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = inheritableFile(err, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), nullptr,
-                                      &startup, &process);
+  // A process that could not be started is tried again: Wine under load now and then fails to
+  // start one. Its last reason goes to the standard error file.
+  BOOL started = FALSE;
+  DWORD reason = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                             CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(), nullptr, &startup,
+                             &process);
+    if (!started) reason = GetLastError();
+  }
   DWORD exitCode = static_cast<DWORD>(-1);
+  if (!started) {
+    const std::string message = "the test could not start the program: error " + std::to_string(reason) + "\n";
+    DWORD written = 0;
+    WriteFile(startup.hStdError, message.data(), static_cast<DWORD>(message.size()), &written, nullptr);
+  }
   if (started) {
     WaitForSingleObject(process.hProcess, INFINITE);
     GetExitCodeProcess(process.hProcess, &exitCode);
