@@ -201,19 +201,27 @@ std::optional<std::string> readToEnd(const OpenFile& file, off_t size) {
   return bytes;
 }
 
+// The regular file at `path` opened for reading, `status` its state; not open when it is no
+// regular file or cannot be read.
+OpenFile openRegularFile(const std::string& path, struct stat& status) {
+  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return OpenFile(-1);
+  return OpenFile(file.release());
+}
+
 }  // namespace
 
 std::optional<std::string> SystemPlatform::readFile(const std::string& path) const {
-  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
-  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const OpenFile file = openRegularFile(path, status);
+  if (!file.isOpen()) return std::nullopt;
   return readToEnd(file, status.st_size);
 }
 
 bool SystemPlatform::fileHolds(const std::string& path, std::span<const std::string_view> pieces) const {
-  OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
-  if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const OpenFile file = openRegularFile(path, status);
+  if (!file.isOpen()) return false;
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
   if (static_cast<std::uintmax_t>(status.st_size) != size) return false;

@@ -21,7 +21,7 @@ bool writesFile(const PlanStep& step) {
   return step.kind == PlanStep::Kind::WriteFile || step.kind == PlanStep::Kind::CopyFile;
 }
 
-WriteSteps lastWrites(const std::vector<TemplateRunPlan>& plans) {
+WriteSteps lastWrites(std::span<const TemplateRunPlan> plans) {
   WriteSteps writes;
   for (const TemplateRunPlan& plan : plans) {
     for (const PlanStep& step : plan.steps) {
@@ -110,6 +110,12 @@ bool isAnnouncementOf(const PlanStep& step, const std::string& path) {
          step.text.starts_with(kCreatingFilePrefix) && step.text.ends_with(path);
 }
 
+// Whether step `i` is the log line that announces the write after it: each file's announcement is
+// rewritten together with its write.
+bool announcesNextWrite(const std::vector<PlanStep>& steps, std::size_t i) {
+  return i + 1 < steps.size() && writesFile(steps[i + 1]) && isAnnouncementOf(steps[i], steps[i + 1].text);
+}
+
 // Whether the file at the step's path already holds what the step leaves there.
 bool holdsAlready(const PlanStep& step, const Platform& platform) {
   if (step.kind == PlanStep::Kind::WriteFile) return platform.fileHolds(step.text, step.bytes.pieces());
@@ -146,10 +152,7 @@ void applyUpdateRule(std::vector<TemplateRunPlan>& plans, const std::vector<Plan
     std::vector<PlanStep> rewritten;
     for (std::size_t i = 0; i < plan.steps.size(); ++i) {
       const PlanStep& step = plan.steps[i];
-      // Each file's announcement is rewritten together with its write.
-      const bool announcement = i + 1 < plan.steps.size() && writesFile(plan.steps[i + 1]) &&
-                                isAnnouncementOf(step, plan.steps[i + 1].text);
-      if (announcement) continue;
+      if (announcesNextWrite(plan.steps, i)) continue;
       if (!writesFile(step)) {
         rewritten.push_back(step);
         continue;
@@ -166,23 +169,17 @@ void applyUpdateRule(std::vector<TemplateRunPlan>& plans, const std::vector<Plan
 }
 
 void skipFilesUpToDate(TemplateRunPlan& plan, const Platform& platform) {
-  std::map<std::string, std::size_t> lastWrite;
-  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-    if (writesFile(plan.steps[i])) lastWrite[plan.steps[i].text] = i;
-  }
+  const WriteSteps writes = lastWrites(std::span(&plan, 1));
   std::vector<PlanStep> rewritten;
   rewritten.reserve(plan.steps.size());
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     PlanStep& step = plan.steps[i];
-    // Each file's announcement is rewritten together with its write.
-    const bool announcement = i + 1 < plan.steps.size() && writesFile(plan.steps[i + 1]) &&
-                              isAnnouncementOf(step, plan.steps[i + 1].text);
-    if (announcement) continue;
+    if (announcesNextWrite(plan.steps, i)) continue;
     if (!writesFile(step)) {
       rewritten.push_back(std::move(step));
       continue;
     }
-    if (lastWrite.at(step.text) != i) continue;  // written again later: only the last write counts
+    if (writes.last.at(step.text) != &step) continue;  // written again later: only the last write counts
     const bool upToDate = holdsAlready(step, platform);
     const std::string_view prefix = upToDate ? kUpToDatePrefix : kCreatingFilePrefix;
     rewritten.push_back({PlanStep::Kind::LogLine, std::string(prefix) + step.text, {}});

@@ -14,6 +14,7 @@ using test::fakePath;
 const std::string kProjects = fakePath("/p/Projects");
 const std::string kSdk = fakePath(kProjects + "/Media/VlmMediaAPI/SDK/VlmRecPluginSDK");
 const std::string kOut = fakePath("/home/alice/Plugins/Cam");
+const std::string kIcon("\x00\x01\xFF\r\n", 5);
 
 const CompilerTarget& target(const char* name) { return *findCompilerTarget(name); }
 
@@ -37,6 +38,16 @@ class TemplateGeneratorTest : public ::testing::Test {
     platform.addFile(fakePath(kSdk + "/" + dir + "/" + name), bytes);
   }
 
+  // A plugin template of each kind of file: filled ones, the per-user file, a byte copy of a text
+  // and one of a binary file (kIcon).
+  void addPluginTemplateFiles(const TemplateInfo& info) {
+    addTemplateFile(info, "VlmPluginVC7_1.cpp", "// bin {binDir}\r\n");
+    addTemplateFile(info, "VlmPluginVC7_1.vcproj", "Name=\"{projectname}\" Out=\"{binDir}\"");
+    addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "{runapplication}|{runpath}");
+    addTemplateFile(info, "PluginActions.cpp", "{projectname}");
+    addTemplateFile(info, "res.ico", kIcon);
+  }
+
   std::vector<std::string> logAfterHeader() const {
     return {host.log.begin() + 3, host.log.end()};
   }
@@ -49,12 +60,7 @@ class TemplateGeneratorTest : public ::testing::Test {
 
 TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
   const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").pluginTemplate;
-  const std::string icon("\x00\x01\xFF\r\n", 5);
-  addTemplateFile(info, "VlmPluginVC7_1.cpp", "// bin {binDir}\r\n");
-  addTemplateFile(info, "VlmPluginVC7_1.vcproj", "Name=\"{projectname}\" Out=\"{binDir}\"");
-  addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "{runapplication}|{runpath}");
-  addTemplateFile(info, "PluginActions.cpp", "{projectname}");
-  addTemplateFile(info, "res.ico", icon);
+  addPluginTemplateFiles(info);
 
   generate(info, false, false);
 
@@ -74,7 +80,7 @@ TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
   EXPECT_EQ(platform.file(fakePath(kOut + "/Cam.vcproj.PC1.alice.user")),
             fakePath(kSdk + "/Bin/PluginFormTest.exe") + "|" + kPathSeparator);  // VLMBINPATH unset: a lone separator
   EXPECT_EQ(platform.file(fakePath(kOut + "/PluginActions.cpp")), "{projectname}");  // byte copy
-  EXPECT_EQ(platform.file(fakePath(kOut + "/res.ico")), icon);
+  EXPECT_EQ(platform.file(fakePath(kOut + "/res.ico")), kIcon);
   EXPECT_NE(platform.file(fakePath(kOut + "/Cam.cpp")).find("// bin $(VlmPath)\\MediaPlugins"),
             std::string::npos);
 }
@@ -85,12 +91,7 @@ TEST_F(TemplateGeneratorTest, PluginProjectRenamesFillsAndCopies) {
 // with the template as the batch read it once and as a run alone reads it.
 TEST_F(TemplateGeneratorTest, ARunOverItsOwnProjectWritesOnlyTheFilesThatDiffer) {
   const TemplateInfo& info = target("VisualC 2003 (VC 7.1)").pluginTemplate;
-  const std::string icon("\x00\x01\xFF\r\n", 5);
-  addTemplateFile(info, "VlmPluginVC7_1.cpp", "// bin {binDir}\r\n");
-  addTemplateFile(info, "VlmPluginVC7_1.vcproj", "Name=\"{projectname}\"");
-  addTemplateFile(info, "VlmPluginVC7_1.vcproj._UserConfig_.user", "{runapplication}");
-  addTemplateFile(info, "PluginActions.cpp", "actions");
-  addTemplateFile(info, "res.ico", icon);
+  addPluginTemplateFiles(info);
   addTemplateFile(info, "Readme.txt", "read me");
   const std::string userFile = fakePath(kOut + "/Cam.vcproj.PC1.alice.user");
   for (const bool batched : {false, true}) {
@@ -101,7 +102,7 @@ TEST_F(TemplateGeneratorTest, ARunOverItsOwnProjectWritesOnlyTheFilesThatDiffer)
     const auto firstRun = platform.files;
     platform.addFile(fakePath(kOut + "/Cam.vcproj"), "Name=\"Cam\" Changed=\"by the developer\"");
     platform.files.erase(fakePath(kOut + "/PluginActions.cpp"));
-    platform.addFile(fakePath(kOut + "/res.ico"), icon + "more");  // same start, longer
+    platform.addFile(fakePath(kOut + "/res.ico"), kIcon + "more");  // same start, longer
     platform.addFile(fakePath(kOut + "/Readme.txt"), "read mE");     // same size, last byte differs
     platform.unreadable.insert(userFile);
     host.log.clear();
